@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Scripts/Interfaces/Payload.h"
+#include "engine/assets/FieldVisitor.h"
+
+// The second part of an entity address. -1 in a message addresses every entity of the kind.
+class EntityCustomData : public Payload {
+ public:
+  EntityCustomData() = default;
+  explicit EntityCustomData(int32_t customId) : CustomId(customId) {}
+
+  void Fields(engine::FieldVisitor& v) { v.Field("CustomId", CustomId); }
+
+  int32_t CustomId = -1;
+};

@@ -1,0 +1,154 @@
+#include "Scripts/System/GEMP.h"
+
+#include <array>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "Scripts/Interfaces/ListenerInterfaces.h"
+#include "Scripts/System/GEMPEvent.h"
+#include "Scripts/System/IEntityRoute.h"
+#include "Scripts/System/LogSystem.h"
+
+namespace GEMP {
+
+namespace {
+
+// Binds obj's handler for one event when obj implements that event's interface.
+using Binder = bool (*)(IEventBase* obj, GEMPHandler& out);
+
+template <class Interface, void (Interface::*Method)(Payload*)>
+bool Bind(IEventBase* obj, GEMPHandler& out) {
+  auto* listener = dynamic_cast<Interface*>(obj);
+  if (!listener) return false;
+  out.target = listener;
+  out.thunk = [](void* target, Payload* data) { (static_cast<Interface*>(target)->*Method)(data); };
+  return true;
+}
+
+constexpr std::array<Binder, kEventCount> kBinders = {
+#define GEMP_EVENT(event, interface) &Bind<I##interface, &I##interface::I_##event>,
+#include "Scripts/Interfaces/GEMPEvents.def"
+#undef GEMP_EVENT
+};
+
+struct Subscription {
+  Events event;
+  GEMPHandler handler;
+};
+
+struct Record {
+  std::vector<Subscription> subscriptions;
+  // The kind the entity was filed under, so removal finds the same lists.
+  bool isEntity = false;
+  Entity entity{};
+};
+
+// A list that exists (was subscribed to at least once), as opposed to one never used.
+struct EventSlot {
+  bool exists = false;
+  GEMPEvent listeners;
+};
+
+struct Tables {
+  std::array<EventSlot, kEventCount> eventList;
+  std::array<std::array<EventSlot, kEventCount>, kEntityCount> entityEventList;
+  std::unordered_map<const IEventBase*, Record> instanceMethods;
+  // The events each listener class implements, found once per class.
+  std::unordered_map<std::type_index, std::vector<Events>> interfaceMethods;
+};
+
+Tables& State() {
+  static Tables tables;
+  return tables;
+}
+
+const std::vector<Events>& EventsOf(IEventBase* obj) {
+  auto& known = State().interfaceMethods;
+  const std::type_index type = typeid(*obj);
+  if (auto it = known.find(type); it != known.end()) return it->second;
+  std::vector<Events> events;
+  GEMPHandler unused;
+  for (int e = 0; e < kEventCount; ++e)
+    if (kBinders[e](obj, unused)) events.push_back(static_cast<Events>(e));
+  return known.emplace(type, std::move(events)).first->second;
+}
+
+bool ValidEntity(Entity entity) {
+  const auto k = static_cast<int32_t>(entity);
+  return k >= 0 && k < kEntityCount;
+}
+
+EventSlot& EntitySlot(Entity entity, Events event) {
+  return State().entityEventList[static_cast<size_t>(entity)][static_cast<size_t>(event)];
+}
+
+}  // namespace
+
+void AddAllInterfaceListeners(IEventBase* obj) {
+  if (!obj) return;
+  Tables& tables = State();
+  if (tables.instanceMethods.contains(obj)) return;
+  Record record;
+  if (const auto* route = dynamic_cast<const IEntityRoute*>(obj)) {
+    record.entity = route->RouteEntity();
+    record.isEntity = ValidEntity(record.entity);
+  }
+  for (Events event : EventsOf(obj)) {
+    GEMPHandler handler;
+    kBinders[static_cast<size_t>(event)](obj, handler);
+    EventSlot& global = tables.eventList[static_cast<size_t>(event)];
+    global.exists = true;
+    global.listeners.AddListener(handler);
+    if (record.isEntity) {
+      EventSlot& entitySlot = EntitySlot(record.entity, event);
+      entitySlot.exists = true;
+      entitySlot.listeners.AddListener(handler);
+    }
+    record.subscriptions.push_back({event, handler});
+  }
+  tables.instanceMethods.emplace(obj, std::move(record));
+}
+
+void RemoveAllInterfaceListeners(IEventBase* obj) {
+  Tables& tables = State();
+  const auto it = tables.instanceMethods.find(obj);
+  if (it == tables.instanceMethods.end()) return;
+  const Record& record = it->second;
+  for (const Subscription& s : record.subscriptions) {
+    tables.eventList[static_cast<size_t>(s.event)].listeners.RemoveListener(s.handler);
+    if (record.isEntity) EntitySlot(record.entity, s.event).listeners.RemoveListener(s.handler);
+  }
+  tables.instanceMethods.erase(it);
+}
+
+void Emit(Events type, Payload* data) {
+  const auto index = static_cast<size_t>(type);
+  if (index >= static_cast<size_t>(kEventCount)) return;
+  const EventSlot& slot = State().eventList[index];
+  if (!slot.exists) return;
+  LogSystem::Log(type);
+  slot.listeners.Invoke(data);
+}
+
+void Emit(Events type, Entity entity, Payload* data) {
+  if (static_cast<size_t>(type) >= static_cast<size_t>(kEventCount) || !ValidEntity(entity)) return;
+  const EventSlot& slot = EntitySlot(entity, type);
+  if (!slot.exists) return;
+  LogSystem::Log(type);
+  slot.listeners.Invoke(data);
+}
+
+void ResetForTests() {
+  Tables& tables = State();
+  auto clear = [](EventSlot& slot) {
+    slot.exists = false;
+    slot.listeners.Clear();
+  };
+  for (EventSlot& slot : tables.eventList) clear(slot);
+  for (auto& kind : tables.entityEventList)
+    for (EventSlot& slot : kind) clear(slot);
+  tables.instanceMethods.clear();
+}
+
+}  // namespace GEMP

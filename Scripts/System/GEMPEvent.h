@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Scripts/System/GEMPHandler.h"
+
+// One event's listener list: an immutable, reference-counted array replaced by a copy on every
+// change, so a delivery walks the list as it stood when it began without copying it.
+class GEMPEvent {
+ public:
+  GEMPEvent() = default;
+  ~GEMPEvent();
+  GEMPEvent(const GEMPEvent&) = delete;
+  GEMPEvent& operator=(const GEMPEvent&) = delete;
+
+  void AddListener(const GEMPHandler& handler);
+  // Removes the last entry equal to handler; nothing when there is none.
+  void RemoveListener(const GEMPHandler& handler);
+  void Invoke(Payload* data) const;
+  void Clear();
+
+  size_t Count() const { return action_ ? action_->handlers.size() : 0; }
+
+ private:
+  // Single-threaded by design, so the count is a plain integer.
+  struct Action {
+    uint32_t references = 1;
+    std::vector<GEMPHandler> handlers;
+  };
+
+  // Holds a list alive for the length of one delivery.
+  class Hold {
+   public:
+    explicit Hold(Action* action) : action_(action) { ++action_->references; }
+    ~Hold() { Release(action_); }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    Action* action_;
+  };
+
+  static void Release(Action* action);
+  void Replace(std::vector<GEMPHandler> handlers);
+
+  Action* action_ = nullptr;
+};

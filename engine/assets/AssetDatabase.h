@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+
+#include "engine/core/EngineService.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+// Everything the game loads by name comes from one folder tree (assets/ in the build). An asset
+// type T declares where its files live and how to read one:
+//
+//   static constexpr std::string_view kAssetKind = "sprite";       // for error lines
+//   static constexpr std::string_view kAssetFolder = "sprites";    // below the root
+//   static constexpr std::string_view kAssetExtension = ".png";
+//   static std::shared_ptr<T> LoadAsset(AssetDatabase&, const std::filesystem::path& file,
+//                                       std::string& error);
+//
+// Loaded assets are cached by type and name and shared read-only.
+class AssetDatabase : public EngineService {
+ public:
+  // The root from SALTMERE_ASSETS (environment) or the build's assets folder.
+  AssetDatabase();
+  explicit AssetDatabase(std::filesystem::path root);
+
+  const std::filesystem::path& Root() const { return root_; }
+  void SetRoot(std::filesystem::path root);
+
+  // The file of asset `name` in folder with extension, when it exists.
+  std::optional<std::filesystem::path> Find(std::string_view folder, std::string_view name,
+                                            std::string_view extension) const;
+
+  template <class T>
+  std::shared_ptr<const T> Load(const std::string& name);
+  template <class T>
+  bool Exists(std::string_view name) const {
+    return Find(T::kAssetFolder, name, T::kAssetExtension).has_value();
+  }
+
+ private:
+  using Key = std::pair<std::type_index, std::string>;
+
+  std::filesystem::path root_;
+  std::map<Key, std::shared_ptr<const void>> cache_;
+};
+
+template <class T>
+std::shared_ptr<const T> AssetDatabase::Load(const std::string& name) {
+  const Key key{typeid(T), name};
+  if (auto it = cache_.find(key); it != cache_.end()) return std::static_pointer_cast<const T>(it->second);
+  const auto file = Find(T::kAssetFolder, name, T::kAssetExtension);
+  if (!file) return nullptr;
+  std::string error;
+  std::shared_ptr<const T> asset = T::LoadAsset(*this, *file, error);
+  if (!asset) {
+    Log::Error(file->string() + ": " + (error.empty() ? "cannot be read" : error));
+    return nullptr;
+  }
+  cache_.emplace(key, asset);
+  return asset;
+}
+
+}  // namespace engine

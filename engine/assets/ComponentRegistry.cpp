@@ -1,0 +1,23 @@
+#include "engine/assets/ComponentRegistry.h"
+
+namespace engine {
+
+ComponentRegistry& ComponentRegistry::Global() {
+  static ComponentRegistry registry;
+  return registry;
+}
+
+void ComponentRegistry::Add(std::string_view typeName, Factory factory) {
+  factories_.insert_or_assign(std::string(typeName), std::move(factory));
+}
+
+std::unique_ptr<Component> ComponentRegistry::Create(std::string_view typeName) const {
+  const auto it = factories_.find(std::string(typeName));
+  return it == factories_.end() ? nullptr : it->second();
+}
+
+bool ComponentRegistry::Contains(std::string_view typeName) const {
+  return factories_.contains(std::string(typeName));
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Creates components by type name, the name templates use. Registration is explicit (see
+// RegisterEngineComponents and the game's own list) so nothing depends on static initialisers.
+class ComponentRegistry {
+ public:
+  using Factory = std::function<std::unique_ptr<Component>()>;
+
+  static ComponentRegistry& Global();
+
+  template <class T>
+  void Register(std::string_view typeName) {
+    Add(typeName, [] { return std::make_unique<T>(); });
+  }
+  void Add(std::string_view typeName, Factory factory);
+  // Null when no component of that name is registered.
+  std::unique_ptr<Component> Create(std::string_view typeName) const;
+  bool Contains(std::string_view typeName) const;
+
+ private:
+  std::unordered_map<std::string, Factory> factories_;
+};
+
+// Registers the engine's own components (interface, camera, animation, ...).
+void RegisterEngineComponents(ComponentRegistry& registry);
+
+}  // namespace engine

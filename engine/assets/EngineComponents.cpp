@@ -1,0 +1,1 @@
+namespace engine { class ComponentRegistry; void RegisterEngineComponents(ComponentRegistry&) {} }

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Scripts/Interfaces/ListenerInterfaces.h"
+#include "Scripts/System/GEMP.h"
+#include "Scripts/System/GEMPADMessage.h"
+#include "Scripts/System/GEMPMessage.h"
+#include "Scripts/System/IEntityRoute.h"
+#include "Scripts/System/LogSystem.h"
+#include "support/BusRecorder.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using GEMP::Events;
+
+std::vector<std::string> calls;
+
+// Records "<name>" for each RestartGame it hears and runs an optional extra action.
+struct Listener : IRestartGame {
+  explicit Listener(std::string n) : name(std::move(n)) {}
+  void I_RestartGame(Payload*) override {
+    calls.push_back(name);
+    if (onEvent) onEvent();
+  }
+  std::string name;
+  std::function<void()> onEvent;
+};
+
+struct Tag : GEMPBaseMessage {
+  Tag() : GEMPBaseMessage(Events::GamePause) {}
+};
+
+class BusTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GEMP::ResetForTests();
+    calls.clear();
+  }
+  void TearDown() override { GEMP::ResetForTests(); }
+};
+
+TEST_F(BusTest, DeliversInSubscriptionOrderAndResubscribingMovesToTheEnd) {
+  Listener a("A"), b("B");
+  GEMP::AddAllInterfaceListeners(&a);
+  GEMP::AddAllInterfaceListeners(&b);
+  GEMP::Emit(Events::RestartGame);
+  GEMP::RemoveAllInterfaceListeners(&a);
+  GEMP::AddAllInterfaceListeners(&a);
+  GEMP::Emit(Events::RestartGame);
+  EXPECT_EQ(calls, (std::vector<std::string>{"A", "B", "B", "A"}));
+}
+
+TEST_F(BusTest, ListChangesDuringDeliveryTakeEffectFromTheNextDelivery) {
+  Listener a("A"), b("B"), c("C");
+  a.onEvent = [&] {
+    GEMP::AddAllInterfaceListeners(&c);
+    GEMP::RemoveAllInterfaceListeners(&b);
+  };
+  GEMP::AddAllInterfaceListeners(&a);
+  GEMP::AddAllInterfaceListeners(&b);
+  GEMP::Emit(Events::RestartGame);
+  a.onEvent = nullptr;
+  GEMP::Emit(Events::RestartGame);
+  // B was removed by A but still hears the first delivery; C joins from the second.
+  EXPECT_EQ(calls, (std::vector<std::string>{"A", "B", "A", "C"}));
+}
+
+TEST_F(BusTest, NestedEmitCompletesBeforeTheOuterDeliveryMovesOn) {
+  struct Pauser : IGamePause {
+    void I_GamePause(Payload*) override { calls.push_back("pause"); }
+  } pauser;
+  Listener a("A"), b("B");
+  a.onEvent = [] { GEMP::Emit(Tag()); };
+  GEMP::AddAllInterfaceListeners(&a);
+  GEMP::AddAllInterfaceListeners(&pauser);
+  GEMP::AddAllInterfaceListeners(&b);
+  GEMP::Emit(Events::RestartGame);
+  EXPECT_EQ(calls, (std::vector<std::string>{"A", "pause", "B"}));
+}
+
+TEST_F(BusTest, HandlerOfABaseAndDerivedClassIsSubscribedOnce) {
+  struct Base : virtual IRestartGame {
+    void I_RestartGame(Payload*) override { calls.push_back("base"); }
+  };
+  struct Derived : Base, virtual IRestartGame {
+    void I_RestartGame(Payload*) override { calls.push_back("derived"); }
+  } derived;
+  GEMP::AddAllInterfaceListeners(&derived);
+  GEMP::AddAllInterfaceListeners(&derived);  // a second subscription is ignored
+  GEMP::Emit(Events::RestartGame);
+  EXPECT_EQ(calls, (std::vector<std::string>{"derived"}));
+}
+
+TEST_F(BusTest, HandlersReceiveThePayloadAndWriteResultsTheSenderReads) {
+  struct Answer : GEMPBaseMessage {
+    Answer() : GEMPBaseMessage(Events::GetTimerProgress) {}
+    float OUT_Value = 0;
+  };
+  struct Responder : IGetTimerProgress {
+    void I_GetTimerProgress(Payload* data) override {
+      if (auto* m = As<Answer>(data)) m->OUT_Value = 0.5f;
+    }
+  } responder;
+  GEMP::AddAllInterfaceListeners(&responder);
+  Answer answer;
+  GEMP::Emit(answer);
+  EXPECT_EQ(answer.OUT_Value, 0.5f);
+  GEMP::Emit(Events::GetTimerProgress, nullptr);  // an absent payload is ignored
+}
+
+// A minimal entity: filed under its kind, filters by custom id itself.
+struct RoutedEntity : IEntityRoute, IEntitySetActive {
+  RoutedEntity(GEMP::Entity k, int32_t id) : kind(k), customId(id) {}
+  GEMP::Entity RouteEntity() const override { return kind; }
+  void I_EntitySetActive(Payload* data) override {
+    auto* m = As<EntityMessage>(data);
+    if (m && m->Entity == kind && (m->CustomData.CustomId == -1 || m->CustomData.CustomId == customId))
+      ++received;
+  }
+  GEMP::Entity kind;
+  int32_t customId;
+  int received = 0;
+};
+
+struct SetActive : EntityMessage {
+  SetActive(GEMP::Entity e, int32_t id)
+      : EntityMessage(e, EntityCustomData(id), Events::EntitySetActive) {}
+};
+
+TEST_F(BusTest, EntityRouteReachesOnlyEntitiesOfTheAddressedKind) {
+  RoutedEntity screen(GEMP::Entity::UIGameScreen, 3);
+  RoutedEntity other(GEMP::Entity::UITitleScreen, 3);
+  struct Plain : IEntitySetActive {
+    void I_EntitySetActive(Payload*) override { ++heard; }
+    int heard = 0;
+  } plain;
+  GEMP::AddAllInterfaceListeners(&screen);
+  GEMP::AddAllInterfaceListeners(&other);
+  GEMP::AddAllInterfaceListeners(&plain);
+
+  for (int32_t id : {-1, 3, 4}) GEMP::Emit(SetActive(GEMP::Entity::UIGameScreen, id));
+  EXPECT_EQ(screen.received, 2);
+  EXPECT_EQ(other.received, 0);
+  EXPECT_EQ(plain.heard, 0) << "listeners that are not entities never get entity deliveries";
+
+  // The same record through the global overload reaches every handler, and each filters itself.
+  SetActive forTitle(GEMP::Entity::UITitleScreen, -1);
+  GEMP::Emit(Events::EntitySetActive, &forTitle);
+  EXPECT_EQ(screen.received, 2);
+  EXPECT_EQ(other.received, 1);
+  EXPECT_EQ(plain.heard, 1);
+
+  GEMP::RemoveAllInterfaceListeners(&screen);
+  GEMP::Emit(SetActive(GEMP::Entity::UIGameScreen, -1));
+  EXPECT_EQ(screen.received, 2);
+}
+
+TEST_F(BusTest, EmitWithoutListenersAndRemovingStrangersDoNothing) {
+  Listener stranger("X");
+  GEMP::RemoveAllInterfaceListeners(&stranger);
+  GEMP::Emit(Events::RestartGame);
+  GEMP::Emit(SetActive(GEMP::Entity::UIEndScreen, -1));
+  GEMP::Emit(Events::RestartGame, static_cast<GEMP::Entity>(99), nullptr);
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(BusTest, DeferredSendersEmitOnce) {
+  BusRecorder recorder;
+  GEMPMessage once(Events::RestartGame, nullptr);
+  GEMPMessage copy = once;
+  once.EmitEvent();
+  once.EmitEvent();
+  copy.EmitEvent();  // a copy carries its own flag
+  EXPECT_EQ(recorder.Count(Events::RestartGame), 2);
+
+  recorder.Clear();
+  auto payload = std::make_shared<Tag>();
+  GEMPADMessage outcome(Events::PlayerCompleteLevel, payload, Events::PlayerFail, nullptr);
+  outcome.EmitCompleteEvent();
+  outcome.EmitFailEvent();
+  outcome.EmitCompleteEvent();
+  ASSERT_EQ(recorder.Events(), std::vector<Events>{Events::PlayerCompleteLevel});
+  EXPECT_EQ(recorder.deliveries[0].data, payload.get());
+
+  GEMPADMessage failFirst(Events::PlayerCompleteLevel, nullptr, Events::PlayerFail, nullptr);
+  failFirst.EmitFailEvent();
+  failFirst.EmitCompleteEvent();
+  EXPECT_EQ(recorder.Count(Events::PlayerFail), 1);
+  EXPECT_EQ(recorder.Count(Events::PlayerCompleteLevel), 1);
+}
+
+TEST_F(BusTest, LogThresholdDropsLinesBelowUnimportant) {
+  using I = LogSystem::LogImportance;
+  using T = LogSystem::NotificationType;
+  LogCapture log;
+  LogSystem::Log("x", I::events, T::Error);
+  LogSystem::Log(Events::RestartGame);
+  EXPECT_TRUE(log.lines.empty());
+
+  LogSystem::Log("x", I::important, T::Warning);
+  LogSystem::Log("plain");
+  LogSystem::Log("bad", T::Error);
+  LogSystem::Log("loud", I::veryImportant);
+  ASSERT_EQ(log.lines.size(), 4u);
+  EXPECT_EQ(log.lines[0].level, engine::LogLevel::Warning);
+  EXPECT_EQ(log.lines[0].text, "x");
+  EXPECT_EQ(log.lines[1].level, engine::LogLevel::Info);
+  EXPECT_EQ(log.lines[2].level, engine::LogLevel::Error);
+  EXPECT_EQ(log.lines[3].level, engine::LogLevel::Info);
+}
+
+TEST_F(BusTest, VocabularyNamesRoundTrip) {
+  EXPECT_EQ(GEMP::kEventCount, 126);
+  EXPECT_EQ(GEMP::kEntityCount, 38);
+  EXPECT_EQ(static_cast<int>(Events::IslandProgression), 125);
+  EXPECT_EQ(static_cast<int>(GEMP::Entity::UIResourceImage), 37);
+  EXPECT_EQ(GEMP::NameOf(Events::EntitySetRawImage), "EntitySetRawImage");
+  EXPECT_EQ(GEMP::ParseEntity("UIEndScreen"), GEMP::Entity::UIEndScreen);
+  EXPECT_FALSE(GEMP::ParseEvent("NotAnEvent").has_value());
+}
+
+}  // namespace
