@@ -23,7 +23,10 @@ void Scene::Destroy(SceneObject& object) {
   CollectSubtree(object, subtree);
   for (SceneObject* o : subtree) {
     o->destroyPending_ = true;
-    for (const auto& c : o->components_) c->destroyPending_ = true;
+    for (const auto& c : o->components_) {
+      c->destroyPending_ = true;
+      StopRoutines(*c);
+    }
   }
   destroyObjects_.push_back(&object);
 }
@@ -31,6 +34,7 @@ void Scene::Destroy(SceneObject& object) {
 void Scene::Destroy(Component& component) {
   if (component.destroyPending_) return;
   component.destroyPending_ = true;
+  StopRoutines(component);
   destroyComponents_.push_back(&component);
 }
 
