@@ -23,19 +23,32 @@ namespace engine {
 //   static std::shared_ptr<T> LoadAsset(AssetDatabase&, const std::filesystem::path& file,
 //                                       std::string& error);
 //
-// Loaded assets are cached by type and name and shared read-only.
+// Loaded assets are cached by type and name and shared read-only. Names are case-sensitive and
+// may use '/' for subfolders of the kind's folder.
 class AssetDatabase : public EngineService {
  public:
-  // The root from SALTMERE_ASSETS (environment) or the build's assets folder.
+  // The root from SALTMERE_ASSETS (environment), else an assets folder next to the executable,
+  // else the source tree's assets folder.
   AssetDatabase();
   explicit AssetDatabase(std::filesystem::path root);
 
   const std::filesystem::path& Root() const { return root_; }
+  // Also forgets every loaded asset: names may mean other files now.
   void SetRoot(std::filesystem::path root);
 
-  // The file of asset `name` in folder with extension, when it exists.
+  // Names come from data files: anything that could leave the root (absolute paths, "..",
+  // backslashes, drive letters) or is empty is refused.
+  static bool IsValidName(std::string_view name);
+  // The file of asset `name` in folder with extension, when the name is valid and the file exists.
   std::optional<std::filesystem::path> Find(std::string_view folder, std::string_view name,
                                             std::string_view extension) const;
+
+  // Load failures are logged; between these calls they are kept instead, so that a caller can
+  // report them in its own words.
+  void BeginCollectingErrors();
+  void EndCollectingErrors();
+  // The last failure collected; empty when the asset simply does not exist.
+  const std::string& CollectedError() const { return collectedError_; }
 
   template <class T>
   std::shared_ptr<const T> Load(const std::string& name);
@@ -47,20 +60,25 @@ class AssetDatabase : public EngineService {
  private:
   using Key = std::pair<std::type_index, std::string>;
 
+  void ReportLoadFailure(const std::filesystem::path& file, const std::string& error);
+
   std::filesystem::path root_;
   std::map<Key, std::shared_ptr<const void>> cache_;
+  int collecting_ = 0;
+  std::string collectedError_;
 };
 
 template <class T>
 std::shared_ptr<const T> AssetDatabase::Load(const std::string& name) {
   const Key key{typeid(T), name};
-  if (auto it = cache_.find(key); it != cache_.end()) return std::static_pointer_cast<const T>(it->second);
+  if (auto it = cache_.find(key); it != cache_.end())
+    return std::static_pointer_cast<const T>(it->second);
   const auto file = Find(T::kAssetFolder, name, T::kAssetExtension);
   if (!file) return nullptr;
   std::string error;
   std::shared_ptr<const T> asset = T::LoadAsset(*this, *file, error);
   if (!asset) {
-    Log::Error(file->string() + ": " + (error.empty() ? "cannot be read" : error));
+    ReportLoadFailure(*file, error);
     return nullptr;
   }
   cache_.emplace(key, asset);

@@ -1,0 +1,47 @@
+#include "engine/assets/Template.h"
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+
+// The library's message starts with its own exception tag; the position and reason follow.
+std::string ParserMessage(const nlohmann::json::exception& e) {
+  const std::string_view message = e.what();
+  const size_t tagEnd = message.find("] ");
+  return "malformed JSON: " +
+         std::string(tagEnd == std::string_view::npos ? message : message.substr(tagEnd + 2));
+}
+
+}  // namespace
+
+Template::Template(std::unique_ptr<const nlohmann::json> document)
+    : document_(std::move(document)) {}
+
+Template::~Template() = default;
+
+std::shared_ptr<Template> Template::LoadAsset(AssetDatabase&, const std::filesystem::path& file,
+                                              std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot be read";
+    return nullptr;
+  }
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return Parse(text, error);
+}
+
+std::shared_ptr<Template> Template::Parse(std::string_view text, std::string& error) {
+  try {
+    return std::make_shared<Template>(
+        std::make_unique<const nlohmann::json>(nlohmann::json::parse(text)));
+  } catch (const nlohmann::json::exception& e) {
+    error = ParserMessage(e);
+    return nullptr;
+  }
+}
+
+}  // namespace engine
