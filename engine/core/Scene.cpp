@@ -148,8 +148,13 @@ void Scene::FlushDestroyed() {
     std::vector<Component*> lone;
     lone.swap(destroyComponents_);
 
+    // Collected now, not at Destroy: children added since then go with their parent.
     std::vector<SceneObject*> doomed;
     for (SceneObject* root : roots) CollectSubtree(*root, doomed);
+    for (SceneObject* o : doomed) {
+      o->destroyPending_ = true;
+      for (const auto& c : o->components_) c->destroyPending_ = true;
+    }
     for (Component* c : lone)
       if (!c->owner_->destroyPending_) TearDown(*c);
     for (SceneObject* o : doomed) TearDown(*o);

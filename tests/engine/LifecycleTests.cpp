@@ -163,3 +163,20 @@ TEST_F(LifecycleTest, InstanceIdsAreUnique) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, ChildrenAddedToADoomedParentGoWithIt) {
+  SceneObject& parent = scene.CreateObject("parent");
+  scene.Destroy(parent);
+  SceneObject& late = scene.CreateObject("late", &parent);
+  engine::Ref<SceneObject> lateRef = &late;
+  SceneObject& moved = scene.CreateObject("moved");
+  moved.GetTransform().SetParent(&parent.GetTransform());
+  engine.Frame(0.0f);
+  EXPECT_FALSE(lateRef);
+  EXPECT_EQ(scene.Find("moved"), nullptr);
+  EXPECT_TRUE(scene.Objects().empty());
+}
+
+}  // namespace
