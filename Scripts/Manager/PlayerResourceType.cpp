@@ -1,0 +1,8 @@
+#include "Scripts/Manager/PlayerResourceType.h"
+
+#include "engine/assets/FieldVisitor.h"
+
+void PlayerResourceType::Fields(engine::FieldVisitor& v) {
+  v.Field("Type", Type);
+  v.Field("Count", Count);
+}
