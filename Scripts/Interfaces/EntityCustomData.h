@@ -3,7 +3,10 @@
 #include <cstdint>
 
 #include "Scripts/Interfaces/Payload.h"
-#include "engine/assets/FieldVisitor.h"
+
+namespace engine {
+class FieldVisitor;
+}
 
 // The second part of an entity address. -1 in a message addresses every entity of the kind.
 class EntityCustomData : public Payload {
@@ -11,7 +14,7 @@ class EntityCustomData : public Payload {
   EntityCustomData() = default;
   explicit EntityCustomData(int32_t customId) : CustomId(customId) {}
 
-  void Fields(engine::FieldVisitor& v) { v.Field("CustomId", CustomId); }
+  void Fields(engine::FieldVisitor& v);
 
   int32_t CustomId = -1;
 };
