@@ -50,9 +50,15 @@ struct EventSlot {
   GEMPEvent listeners;
 };
 
-struct Tables {
+// The listener lists are constant-initialised, so a delivery reaches them without the
+// initialisation guard (and call) of a function-local static.
+struct Routes {
   std::array<EventSlot, kEventCount> eventList;
   std::array<std::array<EventSlot, kEventCount>, kEntityCount> entityEventList;
+};
+constinit Routes routes;
+
+struct Tables {
   std::unordered_map<const IEventBase*, Record> instanceMethods;
   // The events each listener class implements, found once per class.
   std::unordered_map<std::type_index, std::vector<Events>> interfaceMethods;
@@ -80,7 +86,7 @@ bool ValidEntity(Entity entity) {
 }
 
 EventSlot& EntitySlot(Entity entity, Events event) {
-  return State().entityEventList[static_cast<size_t>(entity)][static_cast<size_t>(event)];
+  return routes.entityEventList[static_cast<size_t>(entity)][static_cast<size_t>(event)];
 }
 
 }  // namespace
@@ -97,7 +103,7 @@ void AddAllInterfaceListeners(IEventBase* obj) {
   for (Events event : EventsOf(obj)) {
     GEMPHandler handler;
     kBinders[static_cast<size_t>(event)](obj, handler);
-    EventSlot& global = tables.eventList[static_cast<size_t>(event)];
+    EventSlot& global = routes.eventList[static_cast<size_t>(event)];
     global.exists = true;
     global.listeners.AddListener(handler);
     if (record.isEntity) {
@@ -116,7 +122,7 @@ void RemoveAllInterfaceListeners(IEventBase* obj) {
   if (it == tables.instanceMethods.end()) return;
   const Record& record = it->second;
   for (const Subscription& s : record.subscriptions) {
-    tables.eventList[static_cast<size_t>(s.event)].listeners.RemoveListener(s.handler);
+    routes.eventList[static_cast<size_t>(s.event)].listeners.RemoveListener(s.handler);
     if (record.isEntity) EntitySlot(record.entity, s.event).listeners.RemoveListener(s.handler);
   }
   tables.instanceMethods.erase(it);
@@ -125,7 +131,7 @@ void RemoveAllInterfaceListeners(IEventBase* obj) {
 void Emit(Events type, Payload* data) {
   const auto index = static_cast<size_t>(type);
   if (index >= static_cast<size_t>(kEventCount)) return;
-  const EventSlot& slot = State().eventList[index];
+  const EventSlot& slot = routes.eventList[index];
   if (!slot.exists) return;
   LogSystem::Log(type);
   slot.listeners.Invoke(data);
@@ -145,8 +151,8 @@ void ResetForTests() {
     slot.exists = false;
     slot.listeners.Clear();
   };
-  for (EventSlot& slot : tables.eventList) clear(slot);
-  for (auto& kind : tables.entityEventList)
+  for (EventSlot& slot : routes.eventList) clear(slot);
+  for (auto& kind : routes.entityEventList)
     for (EventSlot& slot : kind) clear(slot);
   tables.instanceMethods.clear();
 }

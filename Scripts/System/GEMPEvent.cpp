@@ -34,8 +34,7 @@ void GEMPEvent::RemoveListener(const GEMPHandler& handler) {
   Replace(std::move(handlers));
 }
 
-void GEMPEvent::Invoke(Payload* data) const {
-  if (!action_) return;
+void GEMPEvent::InvokeAll(Payload* data) const {
   const Hold hold(action_);
   const Action& snapshot = *action_;
   for (const GEMPHandler& handler : snapshot.handlers) handler(data);

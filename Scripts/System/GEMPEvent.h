@@ -17,7 +17,16 @@ class GEMPEvent {
   void AddListener(const GEMPHandler& handler);
   // Removes the last entry equal to handler; nothing when there is none.
   void RemoveListener(const GEMPHandler& handler);
-  void Invoke(Payload* data) const;
+  // Inline, so a delivery to one listener is a tail call of its handler: most events have one.
+  // That handler is copied out before it runs, so its list needs no hold even if it changes.
+  void Invoke(Payload* data) const {
+    if (!action_) return;
+    if (action_->handlers.size() == 1) {
+      const GEMPHandler only = action_->handlers.front();
+      return only(data);
+    }
+    InvokeAll(data);
+  }
   void Clear();
 
   size_t Count() const { return action_ ? action_->handlers.size() : 0; }
@@ -42,6 +51,7 @@ class GEMPEvent {
   };
 
   static void Release(Action* action);
+  void InvokeAll(Payload* data) const;
   void Replace(std::vector<GEMPHandler> handlers);
 
   Action* action_ = nullptr;

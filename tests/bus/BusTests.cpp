@@ -69,6 +69,22 @@ TEST_F(BusTest, ListChangesDuringDeliveryTakeEffectFromTheNextDelivery) {
   EXPECT_EQ(calls, (std::vector<std::string>{"A", "B", "A", "C"}));
 }
 
+// A lone listener takes a shorter delivery path; changes to its list still wait for the next one.
+TEST_F(BusTest, ListChangesByALoneListenerTakeEffectFromTheNextDelivery) {
+  Listener a("A"), c("C");
+  int delivery = 0;
+  a.onEvent = [&] {
+    if (++delivery == 1) {
+      GEMP::AddAllInterfaceListeners(&c);
+    } else {
+      GEMP::RemoveAllInterfaceListeners(&a);
+    }
+  };
+  GEMP::AddAllInterfaceListeners(&a);
+  for (int i = 0; i < 3; ++i) GEMP::Emit(Events::RestartGame);
+  EXPECT_EQ(calls, (std::vector<std::string>{"A", "A", "C", "C"}));
+}
+
 TEST_F(BusTest, NestedEmitCompletesBeforeTheOuterDeliveryMovesOn) {
   struct Pauser : IGamePause {
     void I_GamePause(Payload*) override { calls.push_back("pause"); }
