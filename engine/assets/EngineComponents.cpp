@@ -1,1 +1,26 @@
-namespace engine { class ComponentRegistry; void RegisterEngineComponents(ComponentRegistry&) {} }
+#include "engine/animation/Animator.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScaleTween.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+void RegisterEngineComponents(ComponentRegistry& registry) {
+  registry.Register<Animator>("Animator");
+  registry.Register<Camera>("Camera");
+  registry.Register<Canvas>("Canvas");
+  registry.Register<Image>("Image");
+  registry.Register<RawImage>("RawImage");
+  registry.Register<RectTransform>("RectTransform");
+  registry.Register<ScaleTween>("ScaleTween");
+  registry.Register<ScrollRect>("ScrollRect");
+  registry.Register<Text>("Text");
+}
+
+}  // namespace engine

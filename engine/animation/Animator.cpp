@@ -1,0 +1,260 @@
+#include "engine/animation/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/animation/AnimationEventReceiver.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/assets/FieldVisitor.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+const std::string kNoState;
+
+std::string Quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
+
+struct DueEvent {
+  double time;
+  int id;
+};
+
+// Every event of the clip passed on the way from `from` to `to` (clip seconds since the state
+// began), in time order; several turns of a looping clip give several of each.
+std::vector<DueEvent> EventsBetween(const AnimationClip& clip, double from, double to,
+                                    bool includeStart) {
+  std::vector<DueEvent> due;
+  const double length = clip.length;
+  for (const AnimationClipEvent& event : clip.events) {
+    const double at = event.time;
+    if (!clip.loop) {
+      const bool passed = (includeStart ? at >= from : at > from) && at <= std::min(to, length);
+      if (passed) due.push_back({at, event.id});
+      continue;
+    }
+    // The event comes round at at + turn * length.
+    double turn =
+        includeStart ? std::ceil((from - at) / length) : std::floor((from - at) / length) + 1;
+    for (turn = std::max(turn, 0.0); at + turn * length <= to; ++turn)
+      due.push_back({at + turn * length, event.id});
+  }
+  std::stable_sort(due.begin(), due.end(),
+                   [](const DueEvent& a, const DueEvent& b) { return a.time < b.time; });
+  return due;
+}
+
+}  // namespace
+
+Animator::~Animator() {
+  if (!registered_ || !Engine::Exists()) return;
+  if (auto* system = Engine::Current().FindService<AnimationSystem>()) system->Unregister(*this);
+}
+
+void Animator::Fields(FieldVisitor& v) {
+  v.Field("controller", controller_);
+  v.Field("unscaledTime", unscaledTime_);
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+  controller_ = std::move(controller);
+  running_.reset();
+  ++stateSerial_;
+}
+
+void Animator::OnEnable() {
+  running_.reset();
+  Engine::Current().Service<AnimationSystem>().Register(*this);
+}
+
+void Animator::OnDisable() {
+  if (auto* system = Engine::Current().FindService<AnimationSystem>()) system->Unregister(*this);
+}
+
+bool Animator::Ready() {
+  if (!controller_) return false;
+  if (running_ != controller_) Restart();
+  return true;
+}
+
+void Animator::Restart() {
+  running_ = controller_;
+  values_.clear();
+  for (const AnimatorParameter& parameter : running_->Parameters())
+    values_.push_back(parameter.defaultValue);
+  Enter(running_->DefaultState());
+}
+
+void Animator::Enter(int state) {
+  state_ = state;
+  stateTime_ = 0.0;
+  atStateStart_ = true;
+  ++stateSerial_;
+}
+
+void Animator::Warn(const std::string& text) const {
+  Log::Warning("Animator on " + Quoted(GetSceneObject().Name()) + ": " + text);
+}
+
+int Animator::Parameter(std::string_view name, AnimatorParameterType type,
+                        bool triggerReadsAsBool) {
+  if (!Ready()) {
+    Warn("no controller, parameter " + Quoted(name) + " ignored");
+    return -1;
+  }
+  const int index = running_->FindParameter(name);
+  if (index < 0) {
+    Warn("no parameter " + Quoted(name));
+    return -1;
+  }
+  const AnimatorParameterType actual = running_->Parameters()[index].type;
+  const bool readable = triggerReadsAsBool && type == AnimatorParameterType::Bool &&
+                        actual == AnimatorParameterType::Trigger;
+  if (actual != type && !readable) {
+    Warn("parameter " + Quoted(name) + " is of type " +
+         std::string(AnimatorParameterTypeName(actual)) + ", not " +
+         std::string(AnimatorParameterTypeName(type)));
+    return -1;
+  }
+  return index;
+}
+
+void Animator::SetInteger(std::string_view name, int32_t value) {
+  if (const int i = Parameter(name, AnimatorParameterType::Int, false); i >= 0)
+    values_[i].integer = value;
+}
+void Animator::SetFloat(std::string_view name, float value) {
+  if (const int i = Parameter(name, AnimatorParameterType::Float, false); i >= 0)
+    values_[i].number = value;
+}
+void Animator::SetBool(std::string_view name, bool value) {
+  if (const int i = Parameter(name, AnimatorParameterType::Bool, false); i >= 0)
+    values_[i].flag = value;
+}
+void Animator::SetTrigger(std::string_view name) {
+  if (const int i = Parameter(name, AnimatorParameterType::Trigger, false); i >= 0)
+    values_[i].flag = true;
+}
+void Animator::ResetTrigger(std::string_view name) {
+  if (const int i = Parameter(name, AnimatorParameterType::Trigger, false); i >= 0)
+    values_[i].flag = false;
+}
+int32_t Animator::GetInteger(std::string_view name) {
+  const int i = Parameter(name, AnimatorParameterType::Int, false);
+  return i >= 0 ? values_[i].integer : 0;
+}
+float Animator::GetFloat(std::string_view name) {
+  const int i = Parameter(name, AnimatorParameterType::Float, false);
+  return i >= 0 ? values_[i].number : 0.0f;
+}
+bool Animator::GetBool(std::string_view name) {
+  const int i = Parameter(name, AnimatorParameterType::Bool, true);
+  return i >= 0 && values_[i].flag;
+}
+bool Animator::HasParameter(std::string_view name) const {
+  return controller_ && controller_->FindParameter(name) >= 0;
+}
+
+const std::string& Animator::CurrentStateName() {
+  return Ready() ? running_->States()[state_].name : kNoState;
+}
+
+bool Animator::IsInState(std::string_view name) {
+  return Ready() && CurrentStateName() == name;
+}
+
+float Animator::CurrentStateNormalizedTime() {
+  if (!Ready()) return 0.0f;
+  return static_cast<float>(stateTime_ / running_->States()[state_].clip.length);
+}
+
+void Animator::Play(std::string_view stateName) {
+  if (!Ready()) {
+    Warn("no controller, cannot play " + Quoted(stateName));
+    return;
+  }
+  const int state = running_->FindState(stateName);
+  if (state < 0) {
+    Warn("no state " + Quoted(stateName));
+    return;
+  }
+  Enter(state);
+}
+
+bool Animator::Holds(const AnimatorCondition& condition) const {
+  const AnimatorValue& value = values_[condition.parameter];
+  const AnimatorValue& threshold = condition.threshold;
+  const bool isInt = running_->Parameters()[condition.parameter].type == AnimatorParameterType::Int;
+  switch (condition.mode) {
+    case AnimatorConditionMode::Greater:
+      return isInt ? value.integer > threshold.integer : value.number > threshold.number;
+    case AnimatorConditionMode::Less:
+      return isInt ? value.integer < threshold.integer : value.number < threshold.number;
+    case AnimatorConditionMode::Equals:
+      return isInt ? value.integer == threshold.integer : value.number == threshold.number;
+    case AnimatorConditionMode::NotEqual:
+      return isInt ? value.integer != threshold.integer : value.number != threshold.number;
+    case AnimatorConditionMode::True:
+    case AnimatorConditionMode::Trigger:
+      return value.flag;
+    case AnimatorConditionMode::False:
+      return !value.flag;
+  }
+  return false;
+}
+
+bool Animator::TryTransition() {
+  const float played = CurrentStateNormalizedTime();
+  for (const int index : running_->TransitionsFrom(state_)) {
+    const AnimatorTransition& t = running_->Transitions()[index];
+    if (t.from == AnimatorTransition::kAnyState && t.to == state_ && !t.canTransitionToSelf)
+      continue;
+    if (t.exitTime && played < *t.exitTime) continue;
+    if (!std::all_of(t.conditions.begin(), t.conditions.end(),
+                     [this](const AnimatorCondition& c) { return Holds(c); }))
+      continue;
+    for (const AnimatorCondition& c : t.conditions)
+      if (c.mode == AnimatorConditionMode::Trigger) values_[c.parameter].flag = false;
+    Enter(t.to);
+    return true;
+  }
+  return false;
+}
+
+void Animator::Advance(float dt) {
+  if (!Ready()) return;
+  TryTransition();
+  PlayClip(running_->States()[state_].clip, dt);
+}
+
+void Animator::PlayClip(const AnimationClip& clip, float dt) {
+  const double from = stateTime_;
+  const double to = from + static_cast<double>(dt) * static_cast<double>(clip.speed);
+  const bool includeStart = atStateStart_;
+  atStateStart_ = false;
+  stateTime_ = to;
+  const uint64_t serial = stateSerial_;
+  const bool wasRegistered = registered_;
+  for (const DueEvent& event : EventsBetween(clip, from, to, includeStart)) {
+    // A receiver may change the state or switch the animator off; the rest of this clip's
+    // events then no longer happen.
+    if (stateSerial_ != serial || (wasRegistered && !registered_)) return;
+    SendEvent(event.id);
+  }
+}
+
+void Animator::SendEvent(int id) {
+  std::vector<Component*> receivers;
+  for (const auto& component : GetSceneObject().Components()) receivers.push_back(component.get());
+  for (Component* component : receivers)
+    if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(component))
+      receiver->OnAnimationEvent(id);
+}
+
+}  // namespace engine

@@ -1,0 +1,304 @@
+#include "engine/animation/AnimatorControllerParser.h"
+
+#include <algorithm>
+#include <fstream>
+#include <initializer_list>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/animation/AnimatorController.h"
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct ParseFailure {
+  std::string message;
+};
+
+// A value in the file together with where it is, for error lines.
+struct Node {
+  const Json& value;
+  std::string where;
+
+  [[noreturn]] void Fail(const std::string& what) const { throw ParseFailure{where + ": " + what}; }
+
+  Node At(std::string_view key) const {
+    if (!value.contains(key)) Fail("missing \"" + std::string(key) + "\"");
+    return {value.at(key), where + "." + std::string(key)};
+  }
+  bool Has(std::string_view key) const { return value.contains(key); }
+
+  void ExpectObject(std::initializer_list<std::string_view> keys) const {
+    if (!value.is_object()) Fail("must be an object");
+    for (const auto& [key, unused] : value.items())
+      if (std::find(keys.begin(), keys.end(), key) == keys.end())
+        Fail("unknown key \"" + key + "\"");
+  }
+  std::vector<Node> Elements() const {
+    if (!value.is_array()) Fail("must be a list");
+    std::vector<Node> elements;
+    for (size_t i = 0; i < value.size(); ++i)
+      elements.push_back({value[i], where + "[" + std::to_string(i) + "]"});
+    return elements;
+  }
+  std::string Text() const {
+    if (!value.is_string()) Fail("must be a text");
+    return value.get<std::string>();
+  }
+  float Number() const {
+    if (!value.is_number()) Fail("must be a number");
+    return value.get<float>();
+  }
+  int32_t Integer() const {
+    if (!value.is_number_integer()) Fail("must be a whole number");
+    const int64_t wide = value.get<int64_t>();
+    if (wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max())
+      Fail("is out of range");
+    return static_cast<int32_t>(wide);
+  }
+  bool Flag() const {
+    if (!value.is_boolean()) Fail("must be true or false");
+    return value.get<bool>();
+  }
+};
+
+template <class T, class Read>
+T Optional(const Node& node, std::string_view key, T fallback, Read read) {
+  return node.Has(key) ? read(node.At(key)) : fallback;
+}
+
+// nlohmann's messages start with "[json.exception.parse_error.101] ".
+std::string WithoutLibraryPrefix(std::string message) {
+  const size_t end = message.find("] ");
+  return end == std::string::npos ? message : message.substr(end + 2);
+}
+
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
+
+AnimatorParameterType ReadParameterType(const Node& node) {
+  const std::string name = node.Text();
+  for (auto type : {AnimatorParameterType::Int, AnimatorParameterType::Float,
+                    AnimatorParameterType::Bool, AnimatorParameterType::Trigger})
+    if (AnimatorParameterTypeName(type) == name) return type;
+  node.Fail("unknown type " + Quoted(name) + " (Int, Float, Bool or Trigger)");
+}
+
+AnimatorValue ReadValue(const Node& node, AnimatorParameterType type) {
+  AnimatorValue value;
+  switch (type) {
+    case AnimatorParameterType::Int:
+      value.integer = node.Integer();
+      break;
+    case AnimatorParameterType::Float:
+      value.number = node.Number();
+      break;
+    case AnimatorParameterType::Bool:
+    case AnimatorParameterType::Trigger:
+      value.flag = node.Flag();
+      break;
+  }
+  return value;
+}
+
+AnimatorParameter ReadParameter(const Node& node) {
+  node.ExpectObject({"name", "type", "default"});
+  AnimatorParameter parameter{node.At("name").Text(), ReadParameterType(node.At("type")), {}};
+  if (node.Has("default")) parameter.defaultValue = ReadValue(node.At("default"), parameter.type);
+  return parameter;
+}
+
+AnimationClipEvent ReadEvent(const Node& node, float length) {
+  node.ExpectObject({"time", "id"});
+  const AnimationClipEvent event{node.At("time").Number(), node.At("id").Integer()};
+  if (event.time < 0.0f || event.time > length)
+    node.Fail("time " + std::to_string(event.time) + " is outside the clip (0 to " +
+              std::to_string(length) + " s)");
+  return event;
+}
+
+AnimationClip ReadClip(const Node& node) {
+  node.ExpectObject({"length", "loop", "speed", "events"});
+  AnimationClip clip;
+  clip.length = node.At("length").Number();
+  if (!(clip.length > 0.0f)) node.At("length").Fail("must be more than 0");
+  clip.loop = Optional(node, "loop", false, [](const Node& n) { return n.Flag(); });
+  clip.speed = Optional(node, "speed", 1.0f, [](const Node& n) { return n.Number(); });
+  if (clip.speed < 0.0f) node.At("speed").Fail("must not be negative");
+  if (node.Has("events"))
+    for (const Node& event : node.At("events").Elements())
+      clip.events.push_back(ReadEvent(event, clip.length));
+  std::stable_sort(clip.events.begin(), clip.events.end(),
+                   [](const auto& a, const auto& b) { return a.time < b.time; });
+  return clip;
+}
+
+AnimatorState ReadState(const Node& node) {
+  node.ExpectObject({"name", "clip"});
+  AnimatorState state{node.At("name").Text(), ReadClip(node.At("clip"))};
+  if (state.name == AnimatorControllerParser::kAnyState)
+    node.At("name").Fail(Quoted(state.name) + " is reserved for transitions from any state");
+  return state;
+}
+
+// Names are resolved against what the file declared.
+class Reader {
+ public:
+  std::shared_ptr<AnimatorController> Read(const Node& root) {
+    root.ExpectObject({"parameters", "states", "defaultState", "transitions"});
+    if (root.Has("parameters"))
+      for (const Node& node : root.At("parameters").Elements()) AddParameter(node);
+    for (const Node& node : root.At("states").Elements()) AddState(node);
+    if (states_.empty()) root.At("states").Fail("must list at least one state");
+    const int defaultState = StateIndex(root.At("defaultState"));
+    if (root.Has("transitions"))
+      for (const Node& node : root.At("transitions").Elements())
+        transitions_.push_back(ReadTransition(node));
+    return std::make_shared<AnimatorController>(std::move(parameters_), std::move(states_),
+                                                std::move(transitions_), defaultState);
+  }
+
+ private:
+  void AddParameter(const Node& node) {
+    AnimatorParameter parameter = ReadParameter(node);
+    if (FindParameter(parameter.name) >= 0)
+      node.Fail("parameter " + Quoted(parameter.name) + " is declared twice");
+    parameters_.push_back(std::move(parameter));
+  }
+
+  void AddState(const Node& node) {
+    AnimatorState state = ReadState(node);
+    if (FindState(state.name) >= 0) node.Fail("state " + Quoted(state.name) + " is declared twice");
+    states_.push_back(std::move(state));
+  }
+
+  int FindParameter(const std::string& name) const {
+    for (size_t i = 0; i < parameters_.size(); ++i)
+      if (parameters_[i].name == name) return static_cast<int>(i);
+    return -1;
+  }
+  int FindState(const std::string& name) const {
+    for (size_t i = 0; i < states_.size(); ++i)
+      if (states_[i].name == name) return static_cast<int>(i);
+    return -1;
+  }
+
+  int StateIndex(const Node& node) const {
+    const std::string name = node.Text();
+    const int index = FindState(name);
+    if (index < 0) node.Fail("no state named " + Quoted(name));
+    return index;
+  }
+
+  AnimatorTransition ReadTransition(const Node& node) const {
+    node.ExpectObject({"from", "to", "conditions", "exitTime", "canTransitionToSelf"});
+    AnimatorTransition transition;
+    const Node from = node.At("from");
+    transition.from = from.Text() == AnimatorControllerParser::kAnyState
+                          ? AnimatorTransition::kAnyState
+                          : StateIndex(from);
+    transition.to = StateIndex(node.At("to"));
+    if (node.Has("conditions"))
+      for (const Node& condition : node.At("conditions").Elements())
+        transition.conditions.push_back(ReadCondition(condition));
+    if (node.Has("exitTime")) {
+      transition.exitTime = node.At("exitTime").Number();
+      if (*transition.exitTime < 0.0f) node.At("exitTime").Fail("must not be negative");
+    }
+    if (node.Has("canTransitionToSelf")) {
+      transition.canTransitionToSelf = node.At("canTransitionToSelf").Flag();
+      if (transition.from != AnimatorTransition::kAnyState)
+        node.At("canTransitionToSelf").Fail("applies only to transitions from AnyState");
+    }
+    if (transition.conditions.empty() && !transition.exitTime)
+      node.Fail("needs a condition or an exit time");
+    return transition;
+  }
+
+  AnimatorCondition ReadCondition(const Node& node) const {
+    node.ExpectObject({"parameter", "mode", "threshold"});
+    const Node parameterNode = node.At("parameter");
+    const std::string name = parameterNode.Text();
+    AnimatorCondition condition;
+    condition.parameter = FindParameter(name);
+    if (condition.parameter < 0) parameterNode.Fail("no parameter named " + Quoted(name));
+    const AnimatorParameterType type = parameters_[condition.parameter].type;
+    const Node modeNode = node.At("mode");
+    condition.mode = ReadMode(modeNode, type);
+    const bool compares = condition.mode == AnimatorConditionMode::Greater ||
+                          condition.mode == AnimatorConditionMode::Less ||
+                          condition.mode == AnimatorConditionMode::Equals ||
+                          condition.mode == AnimatorConditionMode::NotEqual;
+    if (compares) condition.threshold = ReadValue(node.At("threshold"), type);
+    if (!compares && node.Has("threshold"))
+      node.At("threshold").Fail("is not used by mode " + modeNode.Text());
+    return condition;
+  }
+
+  static AnimatorConditionMode ReadMode(const Node& node, AnimatorParameterType type) {
+    using Mode = AnimatorConditionMode;
+    using Type = AnimatorParameterType;
+    struct Entry {
+      std::string_view name;
+      Mode mode;
+      bool fits;
+    };
+    const bool numeric = type == Type::Int || type == Type::Float;
+    const Entry entries[] = {
+        {"Greater", Mode::Greater, numeric},
+        {"Less", Mode::Less, numeric},
+        {"Equals", Mode::Equals, numeric},
+        {"NotEqual", Mode::NotEqual, numeric},
+        {"True", Mode::True, type == Type::Bool},
+        {"False", Mode::False, type == Type::Bool},
+        {"Trigger", Mode::Trigger, type == Type::Trigger},
+    };
+    const std::string name = node.Text();
+    for (const Entry& entry : entries) {
+      if (entry.name != name) continue;
+      if (!entry.fits)
+        node.Fail("mode " + name + " does not apply to a " +
+                  std::string(AnimatorParameterTypeName(type)) + " parameter");
+      return entry.mode;
+    }
+    node.Fail("unknown mode " + Quoted(name));
+  }
+
+  std::vector<AnimatorParameter> parameters_;
+  std::vector<AnimatorState> states_;
+  std::vector<AnimatorTransition> transitions_;
+};
+
+}  // namespace
+
+std::shared_ptr<AnimatorController> AnimatorControllerParser::Parse(std::string_view json,
+                                                                    std::string& error) {
+  try {
+    const Json root = Json::parse(json);
+    return Reader().Read({root, "controller"});
+  } catch (const Json::parse_error& failure) {
+    error = "not valid JSON: " + WithoutLibraryPrefix(failure.what());
+  } catch (const ParseFailure& failure) {
+    error = failure.message;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<AnimatorController> AnimatorControllerParser::ParseFile(
+    const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot be opened";
+    return nullptr;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), error);
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/animation/AnimatorParameter.h"
+
+namespace engine {
+
+// Greater, Less, Equals and NotEqual compare an int or float parameter with the threshold;
+// True and False test a bool; Trigger tests that a trigger is set.
+enum class AnimatorConditionMode { Greater, Less, Equals, NotEqual, True, False, Trigger };
+
+struct AnimatorCondition {
+  int parameter = 0;
+  AnimatorConditionMode mode = AnimatorConditionMode::Trigger;
+  AnimatorValue threshold;
+};
+
+// An instant change of state, taken when every condition holds and, with an exit time, once the
+// state has played that fraction of its clip (1 = once through).
+struct AnimatorTransition {
+  static constexpr int kAnyState = -1;
+
+  int from = kAnyState;
+  int to = 0;
+  std::vector<AnimatorCondition> conditions;
+  std::optional<float> exitTime;
+  // Only for transitions from any state: whether it may restart the state it leads to.
+  bool canTransitionToSelf = false;
+};
+
+}  // namespace engine

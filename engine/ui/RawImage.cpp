@@ -1,0 +1,13 @@
+#include "engine/ui/RawImage.h"
+
+#include "engine/assets/FieldVisitor.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+void RawImage::Fields(FieldVisitor& v) {
+  v.Field("texture", texture_);
+  v.Field("color", color_);
+}
+
+}  // namespace engine

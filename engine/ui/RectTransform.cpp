@@ -1,0 +1,136 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/FieldVisitor.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+namespace {
+
+// Axis-aligned bounds of `rect`, given in `from`'s local units (world units when null), seen
+// in `to`'s local units (world units when null).
+Rect MapRect(const Rect& rect, const Transform* from, const Transform* to) {
+  const glm::vec2 corners[] = {
+      rect.min, rect.Max(), {rect.min.x, rect.Max().y}, {rect.Max().x, rect.min.y}};
+  glm::vec2 low(std::numeric_limits<float>::max());
+  glm::vec2 high(std::numeric_limits<float>::lowest());
+  for (glm::vec2 corner : corners) {
+    glm::vec3 p(corner, 0.0f);
+    if (from) p = from->TransformPoint(p);
+    if (to) p = to->InverseTransformPoint(p);
+    low = glm::min(low, glm::vec2(p));
+    high = glm::max(high, glm::vec2(p));
+  }
+  return {low, high - low};
+}
+
+}  // namespace
+
+void RectTransform::KeepAnchoredPositions(SceneObject& root, const std::function<void()>& change) {
+  std::vector<std::pair<RectTransform*, glm::vec2>> kept;
+  for (RectTransform* element : root.GetComponentsInChildren<RectTransform>(true))
+    kept.emplace_back(element, element->AnchoredPosition());
+  change();
+  // Depth-first order: each parent is final before its children are placed inside it.
+  for (const auto& [element, position] : kept) element->SetAnchoredPosition(position);
+}
+
+void RectTransform::Fields(FieldVisitor& v) {
+  if (placed_) anchoredPosition_ = AnchoredPosition();
+  v.Field("anchorMin", anchorMin_);
+  v.Field("anchorMax", anchorMax_);
+  v.Field("pivot", pivot_);
+  v.Field("sizeDelta", sizeDelta_);
+  v.Field("anchoredPosition", anchoredPosition_);
+  // A visitor that writes may have changed any of them after the element was placed.
+  if (placed_) PlacePivot(anchoredPosition_);
+}
+
+void RectTransform::SetAnchorMin(glm::vec2 anchor) {
+  Reshape([&] { anchorMin_ = anchor; });
+}
+void RectTransform::SetAnchorMax(glm::vec2 anchor) {
+  Reshape([&] { anchorMax_ = anchor; });
+}
+void RectTransform::SetPivot(glm::vec2 pivot) {
+  Reshape([&] { pivot_ = pivot; });
+}
+void RectTransform::SetSizeDelta(glm::vec2 sizeDelta) {
+  Reshape([&] { sizeDelta_ = sizeDelta; });
+}
+
+void RectTransform::Reshape(const std::function<void()>& change) {
+  KeepAnchoredPositions(GetSceneObject(), change);
+}
+
+glm::vec2 RectTransform::AnchoredPosition() const {
+  EnsurePlaced();
+  return glm::vec2(GetTransform().LocalPosition()) - AnchorReference(ParentRect());
+}
+
+void RectTransform::SetAnchoredPosition(glm::vec2 position) {
+  placed_ = true;
+  PlacePivot(position);
+}
+
+void RectTransform::PlacePivot(glm::vec2 anchoredPosition) const {
+  Transform& t = GetTransform();
+  const glm::vec2 local = AnchorReference(ParentRect()) + anchoredPosition;
+  t.SetLocalPosition({local, t.LocalPosition().z});
+}
+
+void RectTransform::EnsurePlaced() const {
+  if (placed_) return;
+  placed_ = true;
+  PlacePivot(anchoredPosition_);
+}
+
+glm::vec2 RectTransform::AnchorReference(const Rect& parent) const {
+  const glm::vec2 low = parent.min + anchorMin_ * parent.size;
+  const glm::vec2 high = parent.min + anchorMax_ * parent.size;
+  return low + (high - low) * pivot_;
+}
+
+glm::vec2 RectTransform::Size() const {
+  return (anchorMax_ - anchorMin_) * ParentRect().size + sizeDelta_;
+}
+
+void RectTransform::SetSize(glm::vec2 size) {
+  SetSizeDelta(size - (anchorMax_ - anchorMin_) * ParentRect().size);
+}
+
+Rect RectTransform::GetRect() const {
+  const glm::vec2 size = Size();
+  return {-pivot_ * size, size};
+}
+
+Rect RectTransform::ParentRect() const {
+  const Transform* parent = GetTransform().Parent();
+  for (const Transform* t = parent; t; t = t->Parent()) {
+    const SceneObject& o = t->GetSceneObject();
+    Rect rect;
+    if (Canvas* canvas = o.GetComponent<Canvas>())
+      rect = canvas->GetRect();
+    else if (const RectTransform* element = o.GetComponent<RectTransform>())
+      rect = element->GetRect();
+    else
+      continue;
+    return t == parent ? rect : MapRect(rect, t, parent);
+  }
+  const Rect screen{{0.0f, 0.0f}, Screen::Current().Size()};
+  return parent ? MapRect(screen, nullptr, parent) : screen;
+}
+
+Rect RectTransform::WorldRect() const {
+  return MapRect(GetRect(), &GetTransform(), nullptr);
+}
+
+}  // namespace engine

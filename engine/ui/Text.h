@@ -1,0 +1,48 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/EnumEntries.h"
+
+namespace engine {
+
+enum class TextAlignment {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
+};
+std::span<const EnumEntry> EnumEntries(TextAlignment);
+
+// A line or block of text in its element's rectangle.
+class Text : public Component {
+ public:
+  Text() = default;
+
+  void Fields(FieldVisitor& v) override;
+
+  const std::string& GetText() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+  const Color& GetColor() const { return color_; }
+  void SetColor(const Color& color) { color_ = color; }
+  int FontSize() const { return fontSize_; }
+  void SetFontSize(int size) { fontSize_ = size; }
+  TextAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
+
+ private:
+  std::string text_;
+  Color color_{};
+  int fontSize_ = 14;
+  TextAlignment alignment_ = TextAlignment::UpperLeft;
+};
+
+}  // namespace engine
