@@ -1,10 +1,16 @@
 #include "Scripts/GameComponents.h"
 
 #include "Scripts/Entities/Components/GEMPGOEntity.h"
+#include "Scripts/Entities/Components/GEMPUIEntity.h"
+#include "Scripts/Entities/Components/GEMPUIEntityImage.h"
+#include "Scripts/Entities/Components/GEMPUIEntityText.h"
 #include "Scripts/System/CustomUpdate.h"
 #include "engine/assets/ComponentRegistry.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<CustomUpdate>("CustomUpdate");
   registry.Register<GEMPGOEntity>("GEMPGOEntity");
+  registry.Register<GEMPUIEntity>("GEMPUIEntity");
+  registry.Register<GEMPUIEntityText>("GEMPUIEntityText");
+  registry.Register<GEMPUIEntityImage>("GEMPUIEntityImage");
 }

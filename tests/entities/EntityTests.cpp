@@ -6,6 +6,7 @@
 #include "Scripts/Interfaces/Messages/EntityMessages.h"
 #include "Scripts/System/GEMP.h"
 #include "support/BusRecorder.h"
+#include "support/PositionCatcher.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -115,17 +116,10 @@ TEST_F(EntityTest, CameraMoveIsOffsetByTheEntityOnFlaggedAxesAndRelayed) {
 TEST_F(EntityTest, ThrowsItsWorldPositionUnderTheRequestedEvent) {
   GEMPGOEntity& entity = Spawn("UIGameScreen", -1);
   entity.GetTransform().SetPosition({5, 6, 7});
-  struct Catcher : ISetTutorialHintStartPosition {
-    void I_SetTutorialHintStartPosition(Payload* data) override {
-      if (auto* p = As<BoxedVector3>(data)) caught = p->Value;
-    }
-    glm::vec3 caught{0};
-  } catcher;
-  GEMP::AddAllInterfaceListeners(&catcher);
+  PositionCatcher caught;
   GEMP::Emit(EntityThrowPositionEvent_Message(Entity::UIGameScreen,
                                               GEMP::Events::SetTutorialHintStartPosition));
-  EXPECT_EQ(catcher.caught, glm::vec3(5, 6, 7));
-  GEMP::RemoveAllInterfaceListeners(&catcher);
+  EXPECT_EQ(caught.start, glm::vec3(5, 6, 7));
 }
 
 }  // namespace
