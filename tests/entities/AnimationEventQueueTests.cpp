@@ -46,7 +46,6 @@ TEST_F(AnimationEventQueueTest, CurtainEventOneReleasesTheQueueInOrderOnce) {
   Step(60);  // the closing clip lasts half a second
   EXPECT_EQ(bus.Events(), (std::vector<Events>{Events::EntitySetActive, Events::EntitySetActive,
                                                Events::LoadingComplete}));
-  EXPECT_FALSE(As<EntitySetActive_Message>(bus.deliveries[0].data)->Active);
 
   bus.Clear();
   curtain->EntityOnAnimationEvent(1);

@@ -16,6 +16,7 @@ class BusRecorder : public virtual IEventBase
  public:
   struct Delivery {
     GEMP::Events event;
+    // Senders own payloads: compare this pointer, never read through it after the delivery.
     Payload* data;
   };
 
