@@ -25,7 +25,9 @@ constexpr float kHeadlessStep = 1.0f / 60.0f;
 
 std::atomic<bool> stopRequested = false;
 
-void RequestStop(int) { stopRequested = true; }
+void RequestStop(int) {
+  stopRequested = true;
+}
 
 int Run(const Options& options) {
   if (!options.dataDir.empty() && !engine::DataFolder::SetPath(options.dataDir)) {

@@ -2,4 +2,6 @@
 
 #include "engine/assets/FieldVisitor.h"
 
-void EntityCustomData::Fields(engine::FieldVisitor& v) { v.Field("CustomId", CustomId); }
+void EntityCustomData::Fields(engine::FieldVisitor& v) {
+  v.Field("CustomId", CustomId);
+}

@@ -33,12 +33,22 @@ std::string_view Name(const std::array<engine::EnumEntry, N>& entries, int32_t v
 
 }  // namespace
 
-std::span<const engine::EnumEntry> EnumEntries(Events) { return kEventEntries; }
-std::span<const engine::EnumEntry> EnumEntries(Entity) { return kEntityEntries; }
+std::span<const engine::EnumEntry> EnumEntries(Events) {
+  return kEventEntries;
+}
+std::span<const engine::EnumEntry> EnumEntries(Entity) {
+  return kEntityEntries;
+}
 
-std::string_view NameOf(Events event) { return Name(kEventEntries, static_cast<int32_t>(event)); }
-std::string_view NameOf(Entity entity) { return Name(kEntityEntries, static_cast<int32_t>(entity)); }
-std::optional<Events> ParseEvent(std::string_view name) { return Parse<Events>(kEventEntries, name); }
+std::string_view NameOf(Events event) {
+  return Name(kEventEntries, static_cast<int32_t>(event));
+}
+std::string_view NameOf(Entity entity) {
+  return Name(kEntityEntries, static_cast<int32_t>(entity));
+}
+std::optional<Events> ParseEvent(std::string_view name) {
+  return Parse<Events>(kEventEntries, name);
+}
 std::optional<Entity> ParseEntity(std::string_view name) {
   return Parse<Entity>(kEntityEntries, name);
 }

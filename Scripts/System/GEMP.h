@@ -21,10 +21,18 @@ void RemoveAllInterfaceListeners(IEventBase* obj);
 // entity route, anything else the global route.
 void Emit(Events type, Payload* data = nullptr);
 void Emit(Events type, Entity entity, Payload* data);
-inline void Emit(GEMPBaseMessage& msg) { Emit(msg.MessageEvent(), &msg); }
-inline void Emit(EntityMessage& msg) { Emit(msg.MessageEvent(), msg.Entity, &msg); }
-inline void Emit(GEMPBaseMessage&& msg) { Emit(msg); }
-inline void Emit(EntityMessage&& msg) { Emit(msg); }
+inline void Emit(GEMPBaseMessage& msg) {
+  Emit(msg.MessageEvent(), &msg);
+}
+inline void Emit(EntityMessage& msg) {
+  Emit(msg.MessageEvent(), msg.Entity, &msg);
+}
+inline void Emit(GEMPBaseMessage&& msg) {
+  Emit(msg);
+}
+inline void Emit(EntityMessage&& msg) {
+  Emit(msg);
+}
 
 // Clears every table, so each test starts from an empty bus.
 void ResetForTests();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-GEMPEvent::~GEMPEvent() { Clear(); }
+GEMPEvent::~GEMPEvent() {
+  Clear();
+}
 
 void GEMPEvent::Release(Action* action) {
   if (action && --action->references == 0) delete action;
@@ -40,4 +42,6 @@ void GEMPEvent::InvokeAll(Payload* data) const {
   for (const GEMPHandler& handler : snapshot.handlers) handler(data);
 }
 
-void GEMPEvent::Clear() { Replace({}); }
+void GEMPEvent::Clear() {
+  Replace({});
+}

@@ -9,7 +9,13 @@
 // error, warning or information log unchanged.
 class LogSystem {
  public:
-  enum class LogImportance { none = -1, events = 0, unimportant = 1, important = 2, veryImportant = 3 };
+  enum class LogImportance {
+    none = -1,
+    events = 0,
+    unimportant = 1,
+    important = 2,
+    veryImportant = 3
+  };
   enum class NotificationType { Error = 0, Warning = 1, Log = 2 };
 
   // Fixed for the whole process: per-delivery lines (events) are never written.

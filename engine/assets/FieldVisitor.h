@@ -25,7 +25,9 @@ class FieldVisitor;
 
 // A nested record: any class with a `void Fields(FieldVisitor&)` member.
 template <class T>
-concept FieldRecord = requires(T& t, FieldVisitor& v) { t.Fields(v); };
+concept FieldRecord = requires(T& t, FieldVisitor& v) {
+  t.Fields(v);
+};
 
 // Walks the serialised fields of a component or record. Each class declares its fields once:
 //
@@ -58,7 +60,7 @@ class FieldVisitor {
 
   // Enumerations are stored as integers; a named enumeration also accepts its value names.
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void Field(std::string_view name, E& value) {
     int64_t raw = static_cast<int64_t>(value);
     std::span<const EnumEntry> entries;

@@ -32,7 +32,9 @@ Engine& Engine::Current() {
   return *current;
 }
 
-bool Engine::Exists() { return current != nullptr; }
+bool Engine::Exists() {
+  return current != nullptr;
+}
 
 void Engine::Frame(float dt) {
   Time::BeginFrame(dt);
@@ -70,6 +72,8 @@ void Engine::RunFrames(int count, float dt) {
   for (int i = 0; i < count; ++i) Frame(dt);
 }
 
-void Engine::SetApplicationPaused(bool paused) { scene_->SendApplicationPause(paused); }
+void Engine::SetApplicationPaused(bool paused) {
+  scene_->SendApplicationPause(paused);
+}
 
 }  // namespace engine

@@ -17,8 +17,12 @@ Log::Sink& CurrentSink() {
 
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view text) { CurrentSink()(level, text); }
+void Log::Write(LogLevel level, std::string_view text) {
+  CurrentSink()(level, text);
+}
 
-void Log::SetSink(Sink sink) { CurrentSink() = sink ? std::move(sink) : Sink(WriteToStandardError); }
+void Log::SetSink(Sink sink) {
+  CurrentSink() = sink ? std::move(sink) : Sink(WriteToStandardError);
+}
 
 }  // namespace engine

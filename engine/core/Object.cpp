@@ -8,6 +8,8 @@ int32_t nextInstanceId = 1;
 
 Object::Object() : instanceId_(nextInstanceId++), liveness_(std::make_shared<Liveness>()) {}
 
-Object::~Object() { liveness_->alive = false; }
+Object::~Object() {
+  liveness_->alive = false;
+}
 
 }  // namespace engine

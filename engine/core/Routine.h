@@ -85,4 +85,3 @@ inline auto Until(std::function<bool()> predicate) {
 }
 
 }  // namespace engine
-

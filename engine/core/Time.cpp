@@ -32,20 +32,43 @@ Time::WallClock& Clock() {
 }  // namespace
 
 float Time::DeltaTime() {
-  return state.inFixedStep ? state.fixedStep * state.timeScale : state.unscaledStep * state.timeScale;
+  return state.inFixedStep ? state.fixedStep * state.timeScale
+                           : state.unscaledStep * state.timeScale;
 }
-float Time::UnscaledDeltaTime() { return state.inFixedStep ? state.fixedStep : state.unscaledStep; }
-float Time::FixedDeltaTime() { return state.fixedStep; }
-double Time::GameTime() { return state.gameTime; }
-double Time::UnscaledGameTime() { return state.unscaledGameTime; }
-int64_t Time::FrameCount() { return state.frameCount; }
-double Time::TimeSinceLevelLoad() { return state.gameTime - state.levelLoadedAt; }
-void Time::MarkLevelLoaded() { state.levelLoadedAt = state.gameTime; }
-float Time::TimeScale() { return state.timeScale; }
-void Time::SetTimeScale(float scale) { state.timeScale = scale < 0.0f ? 0.0f : scale; }
+float Time::UnscaledDeltaTime() {
+  return state.inFixedStep ? state.fixedStep : state.unscaledStep;
+}
+float Time::FixedDeltaTime() {
+  return state.fixedStep;
+}
+double Time::GameTime() {
+  return state.gameTime;
+}
+double Time::UnscaledGameTime() {
+  return state.unscaledGameTime;
+}
+int64_t Time::FrameCount() {
+  return state.frameCount;
+}
+double Time::TimeSinceLevelLoad() {
+  return state.gameTime - state.levelLoadedAt;
+}
+void Time::MarkLevelLoaded() {
+  state.levelLoadedAt = state.gameTime;
+}
+float Time::TimeScale() {
+  return state.timeScale;
+}
+void Time::SetTimeScale(float scale) {
+  state.timeScale = scale < 0.0f ? 0.0f : scale;
+}
 
-double Time::WallClockSeconds() { return Clock()(); }
-void Time::SetWallClock(WallClock clock) { Clock() = clock ? std::move(clock) : WallClock(SystemClock); }
+double Time::WallClockSeconds() {
+  return Clock()();
+}
+void Time::SetWallClock(WallClock clock) {
+  Clock() = clock ? std::move(clock) : WallClock(SystemClock);
+}
 
 void Time::Reset(float fixedStep) {
   state = TimeState{};
@@ -59,7 +82,11 @@ void Time::BeginFrame(float unscaledStep) {
   ++state.frameCount;
 }
 
-void Time::EnterFixedStep() { state.inFixedStep = true; }
-void Time::LeaveFixedStep() { state.inFixedStep = false; }
+void Time::EnterFixedStep() {
+  state.inFixedStep = true;
+}
+void Time::LeaveFixedStep() {
+  state.inFixedStep = false;
+}
 
 }  // namespace engine

@@ -38,8 +38,12 @@ glm::vec3 ToEuler(glm::quat q) {
 
 }  // namespace
 
-glm::vec3 Transform::LocalEulerAngles() const { return ToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = FromEuler(degrees); }
+glm::vec3 Transform::LocalEulerAngles() const {
+  return ToEuler(localRotation_);
+}
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+  localRotation_ = FromEuler(degrees);
+}
 
 glm::vec3 Transform::Position() const {
   return parent_ ? glm::vec3(parent_->LocalToWorldMatrix() * glm::vec4(localPosition_, 1.0f))
@@ -58,8 +62,12 @@ void Transform::SetRotation(glm::quat world) {
   localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->Rotation()) * world : world);
 }
 
-glm::vec3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
-void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(FromEuler(degrees)); }
+glm::vec3 Transform::EulerAngles() const {
+  return ToEuler(Rotation());
+}
+void Transform::SetEulerAngles(glm::vec3 degrees) {
+  SetRotation(FromEuler(degrees));
+}
 
 glm::vec3 Transform::LossyScale() const {
   return parent_ ? parent_->LossyScale() * localScale_ : localScale_;

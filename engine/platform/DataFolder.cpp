@@ -23,7 +23,9 @@ std::filesystem::path UserDefault() {
 
 }  // namespace
 
-std::filesystem::path DataFolder::Path() { return Chosen().value_or(UserDefault()); }
+std::filesystem::path DataFolder::Path() {
+  return Chosen().value_or(UserDefault());
+}
 
 bool DataFolder::SetPath(const std::filesystem::path& folder) {
   std::error_code error;

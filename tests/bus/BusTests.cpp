@@ -134,7 +134,8 @@ struct RoutedEntity : IEntityRoute, IEntitySetActive {
   GEMP::Entity RouteEntity() const override { return kind; }
   void I_EntitySetActive(Payload* data) override {
     auto* m = As<EntityMessage>(data);
-    if (m && m->Entity == kind && (m->CustomData.CustomId == -1 || m->CustomData.CustomId == customId))
+    if (m && m->Entity == kind &&
+        (m->CustomData.CustomId == -1 || m->CustomData.CustomId == customId))
       ++received;
   }
   GEMP::Entity kind;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -151,7 +151,8 @@ TEST_F(LifecycleTest, FixedStepsFollowAccumulatedTimeWithACatchUpCap) {
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "p:fixed"), 5);
   journal.clear();
   engine.Frame(10.0f);  // a stall does not trigger hundreds of steps
-  EXPECT_EQ(std::count(journal.begin(), journal.end(), "p:fixed"), engine.Options().maxFixedStepsPerFrame);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "p:fixed"),
+            engine.Options().maxFixedStepsPerFrame);
 }
 
 TEST_F(LifecycleTest, InstanceIdsAreUnique) {

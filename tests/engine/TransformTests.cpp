@@ -7,7 +7,9 @@
 
 namespace {
 
-MATCHER_P(Near, expected, "") { return glm::all(glm::epsilonEqual(arg, expected, 1e-4f)); }
+MATCHER_P(Near, expected, "") {
+  return glm::all(glm::epsilonEqual(arg, expected, 1e-4f));
+}
 
 class TransformTest : public ::testing::Test {
  protected:

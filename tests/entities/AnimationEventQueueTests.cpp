@@ -25,7 +25,8 @@ class AnimationEventQueueTest : public SceneFixture {
   }
 
   static void Queue(int id, std::shared_ptr<GEMPBaseMessage> message) {
-    GEMP::Emit(EntitySetAnimationEvent_Message(Entity::UISimpleLoadingScreen, id, std::move(message)));
+    GEMP::Emit(
+        EntitySetAnimationEvent_Message(Entity::UISimpleLoadingScreen, id, std::move(message)));
   }
   static std::shared_ptr<GEMPBaseMessage> Show(Entity screen, bool active) {
     return std::make_shared<EntitySetActive_Message>(screen, active);

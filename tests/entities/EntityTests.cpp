@@ -20,7 +20,8 @@ class EntityTest : public SceneFixture {
   // A world entity of the given kind and id that initialises itself when created.
   GEMPGOEntity& Spawn(std::string_view kind, int id, std::string_view stringEntity = "") {
     const std::string json = R"({"name": "e", "components": [{"type": "GEMPGOEntity", "fields": {
-        "Entity": ")" + std::string(kind) + R"(", "StringEntity": ")" + std::string(stringEntity) +
+        "Entity": ")" + std::string(kind) +
+                             R"(", "StringEntity": ")" + std::string(stringEntity) +
                              R"(", "CustomData": {"CustomId": )" + std::to_string(id) +
                              R"(}, "ManualStart": false}}]})";
     return *Load(json).GetComponent<GEMPGOEntity>();

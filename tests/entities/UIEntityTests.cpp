@@ -43,7 +43,8 @@ class UIEntityTest : public SceneFixture {
 };
 
 TEST_F(UIEntityTest, TextTakesItsStringAndColour) {
-  auto& entity = Element<GEMPUIEntityText>("GEMPUIEntityText", "UIResourceCount", R"({"type": "Text"},)");
+  auto& entity =
+      Element<GEMPUIEntityText>("GEMPUIEntityText", "UIResourceCount", R"({"type": "Text"},)");
   GEMP::Emit(UISetText_Message(Entity::UIResourceCount, "42"));
   GEMP::Emit(UISetColor_Message(Entity::UIResourceCount, engine::Color{1, 0, 0, 1}));
   GEMP::Emit(UISetText_Message(Entity::UIResourceName, "not mine"));
@@ -72,7 +73,8 @@ TEST_F(UIEntityTest, FillStartsAtZeroAndAnimatesOrJumps) {
 }
 
 TEST_F(UIEntityTest, ImageSpriteByObjectOrNameAndNativeSize) {
-  auto& entity = Element<GEMPUIEntityImage>("GEMPUIEntityImage", "UIResourceImage", R"({"type": "Image"},)");
+  auto& entity =
+      Element<GEMPUIEntityImage>("GEMPUIEntityImage", "UIResourceImage", R"({"type": "Image"},)");
   const auto* image = entity.GetComponent<engine::Image>();
   GEMP::Emit(UISetSprite_Message(Entity::UIResourceImage, std::string("WhiteSquare")));
   ASSERT_TRUE(image->GetSprite());
@@ -96,7 +98,8 @@ TEST_F(UIEntityTest, MissingPartsMakeHandlersDoNothing) {
 }
 
 TEST_F(UIEntityTest, TweenPlaysAndResets) {
-  auto& entity = Element<GEMPUIEntity>("GEMPUIEntity", "UIButtonClosePanel",
+  auto& entity = Element<GEMPUIEntity>(
+      "GEMPUIEntity", "UIButtonClosePanel",
       R"({"type": "ScaleTween", "fields": {"from": [1, 1, 1], "to": [2, 2, 2], "duration": 0.5}},)");
   GEMP::Emit(UITween_Message(Entity::UIButtonClosePanel, true));
   Step(60);

@@ -6,6 +6,7 @@
 #include "Scripts/Interfaces/ListenerInterfaces.h"
 #include "Scripts/System/GEMP.h"
 
+// clang-format off: the base list is generated, which the formatter cannot follow.
 // Listens to every event on the global route and records what was delivered, in order.
 // Subscribes on construction and removes itself on destruction.
 class BusRecorder : public virtual IEventBase
@@ -51,3 +52,4 @@ class BusRecorder : public virtual IEventBase
            e == GEMP::Events::LateUpdate;
   }
 };
+// clang-format on

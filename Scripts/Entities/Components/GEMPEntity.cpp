@@ -8,7 +8,9 @@
 
 // Also the safety net for an entity initialised by its owner but destroyed before its object was
 // ever active: it gets no OnDestroy, and must not stay on the bus.
-GEMPEntity::~GEMPEntity() { Unsubscribe(); }
+GEMPEntity::~GEMPEntity() {
+  Unsubscribe();
+}
 
 void GEMPEntity::Fields(engine::FieldVisitor& v) {
   v.Field("Entity", Entity);
@@ -21,7 +23,9 @@ void GEMPEntity::OnCreate() {
   if (!ManualStart) Init();
 }
 
-void GEMPEntity::OnDestroy() { Unsubscribe(); }
+void GEMPEntity::OnDestroy() {
+  Unsubscribe();
+}
 
 void GEMPEntity::Init() {
   if (_isInited) return;
@@ -91,5 +95,6 @@ void GEMPEntity::I_EntitySetPosition(Payload* data) {
 }
 
 void GEMPEntity::I_EntitySetRotation(Payload* data) {
-  if (auto* m = Addressed<EntitySetRotation_Message>(data)) GetTransform().SetEulerAngles(m->Rotation);
+  if (auto* m = Addressed<EntitySetRotation_Message>(data))
+    GetTransform().SetEulerAngles(m->Rotation);
 }

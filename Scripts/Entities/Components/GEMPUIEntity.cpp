@@ -31,7 +31,8 @@ void GEMPUIEntity::I_UISetPosition(Payload* data) {
 void GEMPUIEntity::I_UISetMousePosition(Payload* data) {
   if (!Addressed<UISetMousePosition_Message>(data)) return;
   if (auto* rect = GetComponent<engine::RectTransform>())
-    rect->SetAnchoredPosition(ScreenPointToAnchoredPosition(engine::Screen::Current().PointerPosition()));
+    rect->SetAnchoredPosition(
+        ScreenPointToAnchoredPosition(engine::Screen::Current().PointerPosition()));
 }
 
 glm::vec2 GEMPUIEntity::ScreenPointToAnchoredPosition(glm::vec2 screenPoint) const {
