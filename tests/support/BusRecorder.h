@@ -6,7 +6,8 @@
 #include "Scripts/Interfaces/ListenerInterfaces.h"
 #include "Scripts/System/GEMP.h"
 
-// clang-format off: the base list is generated, which the formatter cannot follow.
+// The base list is generated, which the formatter cannot follow.
+// clang-format off
 // Listens to every event on the global route and records what was delivered, in order.
 // Subscribes on construction and removes itself on destruction.
 class BusRecorder : public virtual IEventBase
