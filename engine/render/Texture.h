@@ -1,37 +1,26 @@
 #pragma once
 
-#include <filesystem>
-#include <glm/vec2.hpp>
-#include <memory>
-#include <string>
 #include <string_view>
+
+#include "engine/render/ImageAsset.h"
 
 namespace engine {
 
 class AssetDatabase;
 
-// A texture for raw images and materials: a PNG in assets/textures/. Only its size is read when it
-// loads; the renderer decodes the pixels from `File()` when it first binds it.
-class Texture {
+// A texture for raw images and materials: a PNG in assets/textures/.
+class Texture : public ImageAsset {
  public:
   static constexpr std::string_view kAssetKind = "texture";
   static constexpr std::string_view kAssetFolder = "textures";
   static constexpr std::string_view kAssetExtension = ".png";
 
-  Texture(std::string name, glm::ivec2 pixelSize, std::filesystem::path file = {})
-      : name_(std::move(name)), pixelSize_(pixelSize), file_(std::move(file)) {}
+  using ImageAsset::ImageAsset;
 
   static std::shared_ptr<Texture> LoadAsset(AssetDatabase&, const std::filesystem::path& file,
-                                            std::string& error);
-
-  const std::string& Name() const { return name_; }
-  glm::ivec2 PixelSize() const { return pixelSize_; }
-  const std::filesystem::path& File() const { return file_; }
-
- private:
-  std::string name_;
-  glm::ivec2 pixelSize_;
-  std::filesystem::path file_;
+                                            std::string& error) {
+    return LoadImage<Texture>(file, error);
+  }
 };
 
 }  // namespace engine
