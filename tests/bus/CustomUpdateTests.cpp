@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "Scripts/GameComponents.h"
+#include "support/BusRecorder.h"
+#include "support/SceneFixture.h"
+
+namespace {
+
+using GEMP::Events;
+
+class CustomUpdateTest : public SceneFixture {
+ protected:
+  CustomUpdateTest() { RegisterGameComponents(Registry()); }
+};
+
+TEST_F(CustomUpdateTest, TheStartSceneTurnsFramesIntoBusTicks) {
+  ASSERT_TRUE(Templates().Instantiate("StartScene"));
+  BusRecorder bus;
+  Step(1, 0.03f);  // one fixed step of 0.02 s, with 0.01 s carried over
+  EXPECT_EQ(bus.Events(true),
+            (std::vector<Events>{Events::FixedUpdate, Events::Update, Events::LateUpdate}));
+  bus.Clear();
+  Step(1, 0.01f);  // the carried 0.01 s completes the next step
+  EXPECT_EQ(bus.Count(Events::FixedUpdate), 1);
+  bus.Clear();
+  Step(1, 0.005f);
+  EXPECT_EQ(bus.Events(true), (std::vector<Events>{Events::Update, Events::LateUpdate}));
+}
+
+}  // namespace
