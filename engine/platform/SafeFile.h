@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Whole-file reads and writes that never leave a half-written file behind.
+class SafeFile {
+ public:
+  // Writes content to a temporary file in the same folder, flushes it to disk, renames it over
+  // path and flushes the folder. With keepBackup, the file it replaces stays as path + ".bak".
+  // False (with error) when any step fails; the old file is then untouched.
+  static bool Write(const std::filesystem::path& path, std::string_view content, bool keepBackup,
+                    std::string& error);
+  // The whole content, or nothing (with error) when the file is missing, unreadable or larger
+  // than maxBytes.
+  static std::optional<std::string> Read(const std::filesystem::path& path, size_t maxBytes,
+                                         std::string& error);
+  // Renames path to path + ".unreadable-<time>" so nothing replaces it; the new path, or
+  // nothing when there was no file or it could not be moved.
+  static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);
+  static std::filesystem::path BackupOf(const std::filesystem::path& path);
+};
+
+}  // namespace engine
