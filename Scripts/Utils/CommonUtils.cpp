@@ -18,6 +18,13 @@ engine::Routine WaitThenRun(float timeOut, std::function<void()> action) {
   if (action) action();
 }
 
+// Runs from 0 up to length and back down again, repeating every 2 * length.
+float PingPong(float t, float length) {
+  const float period = 2.0f * length;
+  const float repeated = t - std::floor(t / period) * period;
+  return length - std::abs(repeated - length);
+}
+
 // Thousands separated by points; works on the magnitude so the lowest int64 has no overflow.
 std::string Grouped(int64_t number) {
   uint64_t magnitude =
@@ -51,7 +58,7 @@ engine::RoutineId CommonUtils::Delay(engine::Component& mb, float timeOut,
 glm::vec3 CommonUtils::ParabolaWithSlope(glm::vec3 start, glm::vec3 end, float height, float slope,
                                          float t) {
   const float along = std::clamp(t, 0.0f, 1.0f);
-  const float pingPong = std::clamp(t <= 0.5f ? t : 1.0f - t, 0.0f, 1.0f);
+  const float pingPong = std::clamp(PingPong(t, 0.5f), 0.0f, 1.0f);
   const glm::vec3 d = end - start;
   const glm::vec3 side(-d.z, 0.0f, d.x);
   const float arc = 4.0f * height * t - 4.0f * height * t * t;
