@@ -1,6 +1,7 @@
 #include "Scripts/Components/Locator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Scripts/System/GEMP.h"
 #include "engine/assets/FieldVisitor.h"
@@ -28,8 +29,9 @@ void Locator::OnStart() {
   _screenWidth = static_cast<float>(screen.Width());
   _screenHeight = static_cast<float>(screen.Height());
   _centrOfScreen = {_screenWidth / 2.0f, _screenHeight / 2.0f, 0.0f};
-  _maxScreenWidthDelta = _centrOfScreen.x * Delta;
-  _maxScreenHeightDelta = _centrOfScreen.y * Delta;
+  // A negative fraction from scene data would give clamp a reversed range.
+  _maxScreenWidthDelta = _centrOfScreen.x * std::abs(Delta);
+  _maxScreenHeightDelta = _centrOfScreen.y * std::abs(Delta);
 }
 
 void Locator::OnUpdate() {

@@ -94,6 +94,18 @@ TEST_F(SceneHelperTest, LocatorFollowsTheTargetInsideTheScreenMargin) {
   EXPECT_NEAR(arrow.AnchoredPosition().x, 0.45f * 1080, 0.01f) << "a hidden pointer stays put";
 }
 
+TEST_F(SceneHelperTest, LocatorTakesANegativeMarginAsItsSize) {
+  Load(R"({"name": "Camera", "components": [{"type": "Camera", "fields": {"isMain": true}}]})");
+  engine::SceneObject& root = Load(R"({"name": "Hud", "components": [{"type": "Canvas"}],
+      "children": [{"id": "arrow", "name": "Arrow", "components": [{"type": "RectTransform"}]},
+        {"name": "Pointer", "components": [{"type": "Locator", "fields": {
+          "LocatorTransform": {"ref": "arrow"}, "ShowLocator": true, "Delta": -0.5}}]}]})");
+  root.GetComponentInChildren<Locator>()->GlobalLocatorPosition = {-1000, 0, 10};
+  Step();
+  EXPECT_NEAR(Find("Arrow")->GetComponent<engine::RectTransform>()->AnchoredPosition().x,
+              -0.5f * 540, 0.01f);
+}
+
 TEST_F(SceneHelperTest, LookOnCameraFacesTheCameraOrAwayFromIt) {
   Load(R"({"name": "Camera", "transform": {"position": [0, 10, -10]},
       "components": [{"type": "Camera", "fields": {"isMain": true}}]})");
