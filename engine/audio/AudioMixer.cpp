@@ -67,7 +67,8 @@ bool ReadExposed(const json& exposed, AudioMixer::Spec& spec, std::string& error
 
 }  // namespace
 
-AudioMixer::AudioMixer(std::string name, Spec spec) : name_(std::move(name)), spec_(std::move(spec)) {
+AudioMixer::AudioMixer(std::string name, Spec spec)
+    : name_(std::move(name)), spec_(std::move(spec)) {
   for (const GroupSpec& g : spec_.groups) {
     std::shared_ptr<const AudioMixerGroup> parent;
     if (g.parent >= 0 && static_cast<size_t>(g.parent) < groups_.size()) parent = groups_[g.parent];
@@ -75,8 +76,7 @@ AudioMixer::AudioMixer(std::string name, Spec spec) : name_(std::move(name)), sp
   }
 }
 
-std::shared_ptr<AudioMixer> AudioMixer::LoadAsset(AssetDatabase&,
-                                                  const std::filesystem::path& file,
+std::shared_ptr<AudioMixer> AudioMixer::LoadAsset(AssetDatabase&, const std::filesystem::path& file,
                                                   std::string& error) {
   std::ifstream in(file);
   if (!in) {

@@ -141,8 +141,9 @@ AudioBackend::VoiceId AudioSource::EnsureClipVoice() {
 }
 
 VoiceSettings AudioSource::SettingsFor(float volumeScale, bool loop) const {
-  return {EffectiveGain() * volumeScale, loop,          spatialBlend_,        rolloffMode_,
-          minDistance_,                  maxDistance_, GetTransform().Position()};
+  return {
+      EffectiveGain() * volumeScale, loop, spatialBlend_, rolloffMode_, minDistance_, maxDistance_,
+      GetTransform().Position()};
 }
 
 void AudioSource::ResolveOutputGroup() {

@@ -13,7 +13,7 @@ TEST(AudioMixerGroup, DecibelsMapToGainWithMinus80AsSilence) {
   const struct {
     float decibels;
     float gain;
-  } cases[] = {{0.0f, 1.0f}, {-6.0206f, 0.5f}, {-20.0f, 0.1f}, {20.0f, 10.0f},
+  } cases[] = {{0.0f, 1.0f},   {-6.0206f, 0.5f},     {-20.0f, 0.1f}, {20.0f, 10.0f},
                {40.0f, 10.0f}, {-79.9f, 1.0116e-4f}, {-80.0f, 0.0f}, {-120.0f, 0.0f}};
   for (const auto& c : cases)
     EXPECT_NEAR(engine::AudioMixerGroup::DecibelsToGain(c.decibels), c.gain, 1e-4f) << c.decibels;
@@ -42,7 +42,8 @@ TEST(AudioMixer, ParseErrorsNameTheField) {
 class AudioMixerScene : public SceneFixture {
  protected:
   engine::NullAudioBackend& Backend() {
-    return dynamic_cast<engine::NullAudioBackend&>(Engine().Service<engine::AudioSystem>().Backend());
+    return dynamic_cast<engine::NullAudioBackend&>(
+        Engine().Service<engine::AudioSystem>().Backend());
   }
 };
 

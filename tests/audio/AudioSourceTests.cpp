@@ -17,7 +17,8 @@ class AudioSourceTest : public SceneFixture {
     return *root.GetComponent<engine::AudioSource>();
   }
   engine::NullAudioBackend& Backend() {
-    return dynamic_cast<engine::NullAudioBackend&>(Engine().Service<engine::AudioSystem>().Backend());
+    return dynamic_cast<engine::NullAudioBackend&>(
+        Engine().Service<engine::AudioSystem>().Backend());
   }
   float ClipLength() { return Assets().Load<engine::AudioClip>("silence")->Length(); }
 };
