@@ -12,27 +12,27 @@ namespace {
 
 using nlohmann::json;
 
-int IndexOfGroup(const AudioMixer::Spec& spec, const std::string& name) {
-  for (size_t i = 0; i < spec.groups.size(); ++i)
-    if (spec.groups[i].name == name) return static_cast<int>(i);
+int IndexOfGroup(const AudioMixer::Layout& layout, const std::string& name) {
+  for (size_t i = 0; i < layout.groups.size(); ++i)
+    if (layout.groups[i].name == name) return static_cast<int>(i);
   return -1;
 }
 
-bool ReadGroup(const json& entry, const std::string& where, AudioMixer::Spec& spec,
+bool ReadGroup(const json& entry, const std::string& where, AudioMixer::Layout& layout,
                std::string& error) {
   if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
     error = where + ".name: expected a text";
     return false;
   }
-  AudioMixer::GroupSpec group{entry["name"].get<std::string>()};
+  AudioMixer::GroupLayout group{entry["name"].get<std::string>()};
   if (group.name.empty() || group.name.find('/') != std::string::npos ||
-      IndexOfGroup(spec, group.name) >= 0) {
+      IndexOfGroup(layout, group.name) >= 0) {
     error = where + ".name: \"" + group.name + "\" is empty, has a '/' or is used twice";
     return false;
   }
   if (entry.contains("parent")) {
     const json& parent = entry["parent"];
-    group.parent = parent.is_string() ? IndexOfGroup(spec, parent.get<std::string>()) : -1;
+    group.parent = parent.is_string() ? IndexOfGroup(layout, parent.get<std::string>()) : -1;
     if (group.parent < 0) {
       error = where + ".parent: expected the name of an earlier group";
       return false;
@@ -45,31 +45,31 @@ bool ReadGroup(const json& entry, const std::string& where, AudioMixer::Spec& sp
     }
     group.volumeDecibels = entry["volume"].get<float>();
   }
-  spec.groups.push_back(std::move(group));
+  layout.groups.push_back(std::move(group));
   return true;
 }
 
-bool ReadExposed(const json& exposed, AudioMixer::Spec& spec, std::string& error) {
+bool ReadExposed(const json& exposed, AudioMixer::Layout& layout, std::string& error) {
   if (!exposed.is_object()) {
     error = "exposed: expected an object of parameter names to group names";
     return false;
   }
   for (const auto& [name, group] : exposed.items()) {
-    const int index = group.is_string() ? IndexOfGroup(spec, group.get<std::string>()) : -1;
+    const int index = group.is_string() ? IndexOfGroup(layout, group.get<std::string>()) : -1;
     if (index < 0) {
       error = "exposed." + name + ": expected the name of a group";
       return false;
     }
-    spec.exposed.push_back({name, index});
+    layout.exposed.push_back({name, index});
   }
   return true;
 }
 
 }  // namespace
 
-AudioMixer::AudioMixer(std::string name, Spec spec)
-    : name_(std::move(name)), spec_(std::move(spec)) {
-  for (const GroupSpec& g : spec_.groups) {
+AudioMixer::AudioMixer(std::string name, Layout layout)
+    : name_(std::move(name)), layout_(std::move(layout)) {
+  for (const GroupLayout& g : layout_.groups) {
     std::shared_ptr<const AudioMixerGroup> parent;
     if (g.parent >= 0 && static_cast<size_t>(g.parent) < groups_.size()) parent = groups_[g.parent];
     groups_.push_back(std::make_shared<AudioMixerGroup>(g.name, parent, g.volumeDecibels));
@@ -99,16 +99,16 @@ std::shared_ptr<AudioMixer> AudioMixer::Parse(std::string name, std::string_view
     error = "groups: expected a list of at least one group";
     return nullptr;
   }
-  Spec spec;
+  Layout layout;
   const json& groups = root["groups"];
   for (size_t i = 0; i < groups.size(); ++i)
-    if (!ReadGroup(groups[i], "groups[" + std::to_string(i) + "]", spec, error)) return nullptr;
-  if (root.contains("exposed") && !ReadExposed(root["exposed"], spec, error)) return nullptr;
-  return std::make_shared<AudioMixer>(std::move(name), std::move(spec));
+    if (!ReadGroup(groups[i], "groups[" + std::to_string(i) + "]", layout, error)) return nullptr;
+  if (root.contains("exposed") && !ReadExposed(root["exposed"], layout, error)) return nullptr;
+  return std::make_shared<AudioMixer>(std::move(name), std::move(layout));
 }
 
 std::shared_ptr<AudioMixer> AudioMixer::Instantiate() const {
-  return std::make_shared<AudioMixer>(name_, spec_);
+  return std::make_shared<AudioMixer>(name_, layout_);
 }
 
 std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindMatchingGroups(
@@ -135,7 +135,7 @@ bool AudioMixer::SetFloat(std::string_view exposedName, float decibels) {
 }
 
 AudioMixerGroup* AudioMixer::FindExposed(std::string_view exposedName) const {
-  for (const ExposedSpec& e : spec_.exposed)
+  for (const ExposedLayout& e : layout_.exposed)
     if (e.name == exposedName) return groups_[e.group].get();
   return nullptr;
 }

@@ -17,25 +17,25 @@ class AudioMixerGroup;
 // system plays through a live copy made by Instantiate.
 class AudioMixer {
  public:
-  struct GroupSpec {
+  struct GroupLayout {
     std::string name;
     int parent = -1;  // index of an earlier group, -1 for a top group
     float volumeDecibels = 0.0f;
   };
-  struct ExposedSpec {
+  struct ExposedLayout {
     std::string name;
     int group = 0;
   };
-  struct Spec {
-    std::vector<GroupSpec> groups;
-    std::vector<ExposedSpec> exposed;
+  struct Layout {
+    std::vector<GroupLayout> groups;
+    std::vector<ExposedLayout> exposed;
   };
 
   static constexpr std::string_view kAssetKind = "audio mixer";
   static constexpr std::string_view kAssetFolder = "audio";
   static constexpr std::string_view kAssetExtension = ".json";
 
-  AudioMixer(std::string name, Spec spec);
+  AudioMixer(std::string name, Layout layout);
 
   static std::shared_ptr<AudioMixer> LoadAsset(AssetDatabase&, const std::filesystem::path& file,
                                                std::string& error);
@@ -59,7 +59,7 @@ class AudioMixer {
   AudioMixerGroup* FindExposed(std::string_view exposedName) const;
 
   std::string name_;
-  Spec spec_;
+  Layout layout_;
   std::vector<std::shared_ptr<AudioMixerGroup>> groups_;
 };
 

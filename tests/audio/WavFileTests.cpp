@@ -30,7 +30,7 @@ void PutTag(Bytes& b, const char* tag) {
   for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(tag[i]));
 }
 
-struct WavSpec {
+struct WavShape {
   uint16_t format = 1;
   uint16_t channels = 1;
   uint32_t rate = 8000;
@@ -38,7 +38,7 @@ struct WavSpec {
   std::vector<int16_t> samples{1, -2, 3};
 };
 
-Bytes MakeFmt(const WavSpec& s) {
+Bytes MakeFmt(const WavShape& s) {
   Bytes b;
   PutTag(b, "fmt ");
   Put32(b, 16);
@@ -51,7 +51,7 @@ Bytes MakeFmt(const WavSpec& s) {
   return b;
 }
 
-Bytes MakeData(const WavSpec& s) {
+Bytes MakeData(const WavShape& s) {
   Bytes b;
   PutTag(b, "data");
   Put32(b, static_cast<uint32_t>(s.samples.size() * 2));
@@ -75,7 +75,7 @@ TEST(WavFile, ReadsSamplesPastOddSizedChunksAndDropsAPartialFrame) {
   PutTag(odd, "LIST");
   Put32(odd, 3);
   Append(odd, {'a', 'b', 'c', 0});  // one pad byte
-  WavSpec stereo{.channels = 2, .rate = 22050, .samples = {10, -10, 20, -20, 30}};
+  WavShape stereo{.channels = 2, .rate = 22050, .samples = {10, -10, 20, -20, 30}};
   std::string error;
   const auto pcm = engine::WavFile::Parse(Riff({MakeFmt(stereo), odd, MakeData(stereo)}), error);
   ASSERT_TRUE(pcm) << error;
@@ -85,7 +85,7 @@ TEST(WavFile, ReadsSamplesPastOddSizedChunksAndDropsAPartialFrame) {
 }
 
 TEST(WavFile, RejectsBadFilesWithAReason) {
-  const WavSpec good;
+  const WavShape good;
   Bytes truncated = Riff({MakeFmt(good), MakeData(good)});
   truncated.resize(truncated.size() - 2);
   Bytes hugeChunk = Riff({MakeFmt(good)});
