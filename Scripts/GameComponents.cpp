@@ -11,6 +11,7 @@
 #include "Scripts/Entities/Components/GEMPUIEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntityImage.h"
 #include "Scripts/Entities/Components/GEMPUIEntityText.h"
+#include "Scripts/Entities/Components/SFXEntity.h"
 #include "Scripts/System/CustomUpdate.h"
 #include "engine/assets/ComponentRegistry.h"
 
@@ -27,4 +28,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<GEMPUIEntity>("GEMPUIEntity");
   registry.Register<GEMPUIEntityText>("GEMPUIEntityText");
   registry.Register<GEMPUIEntityImage>("GEMPUIEntityImage");
+  registry.Register<SFXEntity>("SFXEntity");
 }

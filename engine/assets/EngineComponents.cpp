@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +16,8 @@ namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<Animator>("Animator");
+  registry.Register<AudioListener>("AudioListener");
+  registry.Register<AudioSource>("AudioSource");
   registry.Register<Camera>("Camera");
   registry.Register<Canvas>("Canvas");
   registry.Register<Image>("Image");

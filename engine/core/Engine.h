@@ -16,6 +16,9 @@ struct EngineOptions {
   // Fixed steps a slow frame may catch up on; the rest of the backlog is dropped.
   int maxFixedStepsPerFrame = 5;
   uint32_t randomSeed = 1;
+  // No audio device (and, once there is one, no window): tests, the bot and --headless runs.
+  // The windowed game turns it off.
+  bool headless = true;
 };
 
 // The running engine: one scene, its services and the frame loop. Exactly one exists at a time;
