@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "Scripts/System/GEMP.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Engine.h"
 #include "support/LogCapture.h"
+#include "support/StaticServices.h"
 
 // Base for tests that build a small scene from inline JSON templates and step it:
 //
@@ -26,7 +26,7 @@
 //     ...
 //   }
 //
-// Every test gets a fresh engine, an empty bus, its own component registry (the engine's
+// Every test gets a fresh engine, fresh static services (bus, data store, sound library), its own component registry (the engine's
 // components plus what the test registers) and the source assets/ folder as the asset root.
 class SceneFixture : public ::testing::Test {
  protected:
@@ -39,7 +39,7 @@ class SceneFixture : public ::testing::Test {
   static constexpr std::string_view kSourceName = "inline";
 
   SceneFixture() {
-    GEMP::ResetForTests();
+    ResetStaticServices();
     engine_ = std::make_unique<engine::Engine>();
     engine_->InstallService(std::make_unique<engine::AssetDatabase>(SALTMERE_SOURCE_ASSETS));
     engine::RegisterEngineComponents(registry_);
@@ -47,7 +47,7 @@ class SceneFixture : public ::testing::Test {
   }
   ~SceneFixture() override {
     engine_.reset();
-    GEMP::ResetForTests();
+    ResetStaticServices();
   }
 
   template <class T>
