@@ -26,8 +26,9 @@
 //     ...
 //   }
 //
-// Every test gets a fresh engine, fresh static services (bus, data store, sound library), its own component registry (the engine's
-// components plus what the test registers) and the source assets/ folder as the asset root.
+// Every test gets a fresh engine, fresh static services (bus, data store, sound library), its own
+// component registry (the engine's components plus what the test registers) and the source assets/
+// folder as the asset root.
 class SceneFixture : public ::testing::Test {
  protected:
   // Thrown by Load after it has failed the test, to stop a test that cannot go on.
