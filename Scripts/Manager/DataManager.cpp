@@ -67,6 +67,10 @@ std::unique_ptr<PlayerPrefsDataObject>& DataManager::_playerData() {
   return TheStore().playerData;
 }
 
+std::unique_ptr<BaseDataScriptableObject>& DataManager::_baseDataSO() {
+  return TheStore().baseDataSO;
+}
+
 bool DataManager::Init() {
   if (!LoadBaseData()) return false;
   LoadPlayerPrefs();

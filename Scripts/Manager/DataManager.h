@@ -58,6 +58,7 @@ class DataManager {
 
   static std::unique_ptr<GameSettingsDataObject>& _gameSettings();
   static std::unique_ptr<PlayerPrefsDataObject>& _playerData();
+  static std::unique_ptr<BaseDataScriptableObject>& _baseDataSO();
   static bool LoadBaseData();
   static void LoadPlayerPrefs();
   static std::unique_ptr<PlayerPrefsDataObject> LoadPlayerPrefsBackup();
