@@ -1,5 +1,12 @@
 #include "Scripts/GameComponents.h"
 
+#include "Scripts/Components/AnimationEvent.h"
+#include "Scripts/Components/AnimationEventListener.h"
+#include "Scripts/Components/ComponentKiller.h"
+#include "Scripts/Components/Locator.h"
+#include "Scripts/Components/LookOnCamera.h"
+#include "Scripts/Components/MaterialInstance.h"
+#include "Scripts/Components/RendererPropertySetter.h"
 #include "Scripts/Entities/Components/GEMPGOEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntityImage.h"
@@ -8,7 +15,14 @@
 #include "engine/assets/ComponentRegistry.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
+  registry.Register<AnimationEvent>("AnimationEvent");
+  registry.Register<AnimationEventListener>("AnimationEventListener");
+  registry.Register<ComponentKiller>("ComponentKiller");
   registry.Register<CustomUpdate>("CustomUpdate");
+  registry.Register<Locator>("Locator");
+  registry.Register<LookOnCamera>("LookOnCamera");
+  registry.Register<MaterialInstance>("MaterialInstance");
+  registry.Register<RendererPropertySetter>("RendererPropertySetter");
   registry.Register<GEMPGOEntity>("GEMPGOEntity");
   registry.Register<GEMPUIEntity>("GEMPUIEntity");
   registry.Register<GEMPUIEntityText>("GEMPUIEntityText");

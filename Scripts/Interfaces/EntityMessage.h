@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "Scripts/Interfaces/EntityCustomData.h"
 #include "Scripts/Interfaces/GEMPBaseMessage.h"
 
@@ -7,7 +9,7 @@
 class EntityMessage : public GEMPBaseMessage {
  public:
   EntityMessage(GEMP::Entity entity, EntityCustomData customData, GEMP::Events messageEvent)
-      : GEMPBaseMessage(messageEvent), Entity(entity), CustomData(customData) {}
+      : GEMPBaseMessage(messageEvent), Entity(entity), CustomData(std::move(customData)) {}
   EntityMessage(GEMP::Entity entity, GEMP::Events messageEvent)
       : EntityMessage(entity, EntityCustomData(), messageEvent) {}
 

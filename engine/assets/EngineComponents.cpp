@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -18,6 +19,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<Image>("Image");
   registry.Register<RawImage>("RawImage");
   registry.Register<RectTransform>("RectTransform");
+  registry.Register<Renderer>("Renderer");
   registry.Register<ScaleTween>("ScaleTween");
   registry.Register<ScrollRect>("ScrollRect");
   registry.Register<Text>("Text");

@@ -18,12 +18,18 @@ struct CipherSettings {
 };
 
 // AES-128-CBC with a PBKDF2-HMAC-SHA1 key (1000 iterations), zero padding, standard Base64.
+// Errors are short and never hold the key, the password or the plain text.
 class ProgressCipher {
  public:
-  static std::string Encipher(std::string_view plainText, const CipherSettings& settings);
-  // The plain text with trailing zero bytes removed, or nothing with `error` saying why.
-  static std::optional<std::string> Decipher(std::string_view base64, const CipherSettings& settings,
-                                             std::string& error);
+  // The Base64 cipher text, or nothing with `error` saying why (an empty plain text, an
+  // initialisation vector that is not 16 bytes, a library failure).
+  static std::optional<std::string> Encipher(std::string_view plainText,
+                                             const CipherSettings& settings, std::string& error);
+  // The plain text with trailing zero bytes removed, or nothing with `error` saying why: text
+  // that is not canonical Base64, a cipher text that is not a positive multiple of 16 bytes, or
+  // deciphered bytes that are not UTF-8 (which is what a wrong key gives).
+  static std::optional<std::string> Decipher(std::string_view base64,
+                                             const CipherSettings& settings, std::string& error);
 };
 
 }  // namespace engine

@@ -12,17 +12,19 @@ namespace engine {
 class SafeFile {
  public:
   // Writes content to a temporary file in the same folder, flushes it to disk, renames it over
-  // path and flushes the folder. With keepBackup, the file it replaces stays as path + ".bak".
-  // False (with error) when any step fails; the old file is then untouched.
+  // path and flushes the folder. With keepBackup, the file it replaces stays as BackupOf(path).
+  // False (with error) when any step fails; the old file is then untouched, unless only the
+  // final folder flush failed (the new content is in place but may not survive a power cut).
   static bool Write(const std::filesystem::path& path, std::string_view content, bool keepBackup,
                     std::string& error);
-  // The whole content, or nothing (with error) when the file is missing, unreadable or larger
-  // than maxBytes.
+  // The whole content, or nothing (with error) when the file is missing, unreadable, not a
+  // regular file or larger than maxBytes.
   static std::optional<std::string> Read(const std::filesystem::path& path, size_t maxBytes,
                                          std::string& error);
-  // Renames path to path + ".unreadable-<time>" so nothing replaces it; the new path, or
-  // nothing when there was no file or it could not be moved.
+  // Renames path to path + ".unreadable-<UTC time>" (with "-2", "-3"... when that exists) so
+  // nothing replaces it; the new path, or nothing when there was no file or it could not be moved.
   static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);
+  // path + ".bak".
   static std::filesystem::path BackupOf(const std::filesystem::path& path);
 };
 

@@ -32,6 +32,7 @@ void Image::Fields(FieldVisitor& v) {
   v.Field("fillOrigin", fillOrigin_);
   v.Field("fillClockwise", fillClockwise_);
   v.Field("preserveAspect", preserveAspect_);
+  v.Field("raycastTarget", raycastTarget_);
 }
 
 // The field is clamped on read as well, since a template writes it directly.

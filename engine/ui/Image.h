@@ -46,6 +46,9 @@ class Image : public Component {
   void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
   bool PreserveAspect() const { return preserveAspect_; }
   void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
+  // Whether the element catches the pointer, so that world input under it is ignored.
+  bool RaycastTarget() const { return raycastTarget_; }
+  void SetRaycastTarget(bool catches) { raycastTarget_ = catches; }
 
   // Sizes the element to the sprite's pixel size; nothing without a sprite or a RectTransform.
   void SetNativeSize();
@@ -58,6 +61,7 @@ class Image : public Component {
   int fillOrigin_ = 0;
   bool fillClockwise_ = true;
   bool preserveAspect_ = false;
+  bool raycastTarget_ = true;
 };
 
 }  // namespace engine

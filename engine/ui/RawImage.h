@@ -20,10 +20,14 @@ class RawImage : public Component {
   void SetTexture(std::shared_ptr<const Texture> texture) { texture_ = std::move(texture); }
   const Color& GetColor() const { return color_; }
   void SetColor(const Color& color) { color_ = color; }
+  // Whether the element catches the pointer, so that world input under it is ignored.
+  bool RaycastTarget() const { return raycastTarget_; }
+  void SetRaycastTarget(bool catches) { raycastTarget_ = catches; }
 
  private:
   std::shared_ptr<const Texture> texture_;
   Color color_{};
+  bool raycastTarget_ = true;
 };
 
 }  // namespace engine

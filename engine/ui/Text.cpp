@@ -35,6 +35,7 @@ void Text::Fields(FieldVisitor& v) {
   v.Field("color", color_);
   v.Field("fontSize", fontSize_);
   v.Field("alignment", alignment_);
+  v.Field("raycastTarget", raycastTarget_);
 }
 
 }  // namespace engine

@@ -37,12 +37,16 @@ class Text : public Component {
   void SetFontSize(int size) { fontSize_ = size; }
   TextAlignment Alignment() const { return alignment_; }
   void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
+  // Whether the element catches the pointer, so that world input under it is ignored.
+  bool RaycastTarget() const { return raycastTarget_; }
+  void SetRaycastTarget(bool catches) { raycastTarget_ = catches; }
 
  private:
   std::string text_;
   Color color_{};
   int fontSize_ = 14;
   TextAlignment alignment_ = TextAlignment::UpperLeft;
+  bool raycastTarget_ = true;
 };
 
 }  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/animation/AnimationEventReceiver.h"
+#include "engine/core/Component.h"
+
+// Relays the animation events of its object's clips to code: every subscribed handler gets the
+// event's id, in subscription order.
+class AnimationEventListener : public engine::Component, public engine::AnimationEventReceiver {
+ public:
+  using Handler = std::function<void(int32_t)>;
+  using HandlerId = int32_t;
+
+  // A handler that lives on another object must unsubscribe before it goes.
+  HandlerId Subscribe(Handler handler);
+  void Unsubscribe(HandlerId id);
+
+  void OnAnimationEvent(int id) override;
+
+ private:
+  struct Subscription {
+    HandlerId id;
+    Handler handler;
+  };
+
+  std::vector<Subscription> OnAnimationEventInvoked;
+  HandlerId _nextId = 1;
+};

@@ -1,0 +1,33 @@
+#include "Scripts/Components/LookOnCamera.h"
+
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/assets/FieldVisitor.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+// Closer than this the direction to the camera is noise; the object keeps its rotation.
+constexpr float kMinDistance = 1e-5f;
+
+}  // namespace
+
+void LookOnCamera::Fields(engine::FieldVisitor& v) {
+  v.Field("Invert", Invert);
+}
+
+void LookOnCamera::OnLateUpdate() {
+  const engine::Camera* camera = engine::Camera::Main();
+  if (!camera) return;
+  engine::Transform& transform = GetTransform();
+  const glm::vec3 toCamera = camera->GetTransform().Position() - transform.Position();
+  const float distance = glm::length(toCamera);
+  if (distance < kMinDistance) return;
+  const glm::vec3 forward = toCamera / distance * static_cast<float>(Invert);
+  // Straight above or below, "up" cannot be the world's up.
+  const glm::vec3 up = std::abs(forward.y) > 0.9999f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+  transform.SetRotation(glm::quatLookAtLH(glm::normalize(forward), up));
+}

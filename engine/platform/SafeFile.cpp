@@ -1,0 +1,203 @@
+#include "engine/platform/SafeFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+namespace engine {
+
+namespace {
+
+constexpr int kMostAsideNames = 1000;
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  int Get() const { return fd_; }
+  bool IsOpen() const { return fd_ >= 0; }
+  // Closing can report a late write error, so the writer must see it.
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+std::string Failure(std::string_view what, const std::filesystem::path& path) {
+  return std::string(what) + " " + path.filename().string() + ": " + std::strerror(errno);
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+bool Exists(const std::filesystem::path& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0;
+}
+
+bool WriteAll(int fd, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t written = ::write(fd, content.data(), content.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    content.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+// A rename is only durable once the folder that holds the names is on disk too.
+bool SyncFolder(const std::filesystem::path& folder) {
+  Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return fd.IsOpen() && ::fsync(fd.Get()) == 0;
+}
+
+std::optional<std::filesystem::path> WriteTemporary(const std::filesystem::path& path,
+                                                    std::string_view content, std::string& error) {
+  std::string name = path.string() + ".tmp-XXXXXX";
+  Descriptor fd(::mkstemp(name.data()));
+  if (!fd.IsOpen()) {
+    error = Failure("could not create a temporary file for", path);
+    return std::nullopt;
+  }
+  if (!WriteAll(fd.Get(), content) || ::fsync(fd.Get()) != 0 || !fd.Close()) {
+    error = Failure("could not write", name);
+    ::unlink(name.c_str());
+    return std::nullopt;
+  }
+  return name;
+}
+
+// The old file gets a second name, built aside and renamed onto the backup, so the main file is
+// never absent or partial and the backup is always some earlier complete file. Renaming the old
+// file away instead would leave an instant with no main file.
+bool KeepBackup(const std::filesystem::path& path, const std::filesystem::path& temporary,
+                std::string& error) {
+  if (!Exists(path)) return true;
+  const std::filesystem::path link = temporary.string() + ".bak";
+  if (::link(path.c_str(), link.c_str()) != 0) {
+    error = Failure("could not keep a backup of", path);
+    return false;
+  }
+  const bool moved = ::rename(link.c_str(), SafeFile::BackupOf(path).c_str()) == 0;
+  if (!moved) error = Failure("could not keep a backup of", path);
+  // When the backup already was this very file (a write stopped just before its final rename),
+  // rename succeeds without removing the aside name.
+  ::unlink(link.c_str());
+  return moved;
+}
+
+std::string UtcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  ::gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+bool ReadAll(int fd, size_t maxBytes, std::string& content) {
+  char buffer[1 << 14];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    // The file may grow after the size check.
+    if (content.size() + static_cast<size_t>(got) > maxBytes) {
+      errno = EFBIG;
+      return false;
+    }
+    content.append(buffer, static_cast<size_t>(got));
+  }
+}
+
+}  // namespace
+
+// The main file is only ever replaced by rename(2) of a complete, flushed temporary file, which
+// is atomic: a crash at any instant leaves either the old or the new file under the name. The
+// backup is refreshed before that rename, also by rename, so it too is always complete.
+bool SafeFile::Write(const std::filesystem::path& path, std::string_view content, bool keepBackup,
+                     std::string& error) {
+  const std::optional<std::filesystem::path> temporary = WriteTemporary(path, content, error);
+  if (!temporary) return false;
+  if (keepBackup && !KeepBackup(path, *temporary, error)) {
+    ::unlink(temporary->c_str());
+    return false;
+  }
+  if (::rename(temporary->c_str(), path.c_str()) != 0) {
+    error = Failure("could not replace", path);
+    ::unlink(temporary->c_str());
+    return false;
+  }
+  if (!SyncFolder(FolderOf(path))) {
+    error = Failure("could not flush the folder of", path);
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::string> SafeFile::Read(const std::filesystem::path& path, size_t maxBytes,
+                                          std::string& error) {
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat status {};
+  if (!fd.IsOpen() || ::fstat(fd.Get(), &status) != 0) {
+    error = Failure("could not open", path);
+    return std::nullopt;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    error = path.filename().string() + " is not a regular file";
+    return std::nullopt;
+  }
+  if (static_cast<unsigned long long>(status.st_size) > maxBytes) {
+    error = path.filename().string() + " is larger than " + std::to_string(maxBytes) + " bytes";
+    return std::nullopt;
+  }
+  std::string content;
+  content.reserve(static_cast<size_t>(status.st_size));
+  if (!ReadAll(fd.Get(), maxBytes, content)) {
+    error = Failure("could not read", path);
+    return std::nullopt;
+  }
+  return content;
+}
+
+// link(2) refuses an existing name, so a second call in the same second never overwrites the
+// first file set aside; the bytes keep at least one name throughout.
+std::optional<std::filesystem::path> SafeFile::MoveAside(const std::filesystem::path& path) {
+  if (!Exists(path)) return std::nullopt;
+  const std::string stem = path.string() + ".unreadable-" + UtcStamp();
+  for (int attempt = 1; attempt <= kMostAsideNames; ++attempt) {
+    const std::filesystem::path aside = attempt == 1 ? stem : stem + "-" + std::to_string(attempt);
+    if (::link(path.c_str(), aside.c_str()) != 0) {
+      if (errno == EEXIST) continue;
+      return std::nullopt;
+    }
+    if (::unlink(path.c_str()) != 0) {
+      ::unlink(aside.c_str());
+      return std::nullopt;
+    }
+    SyncFolder(FolderOf(path));
+    return aside;
+  }
+  return std::nullopt;
+}
+
+std::filesystem::path SafeFile::BackupOf(const std::filesystem::path& path) {
+  return path.string() + ".bak";
+}
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "engine/AssetTestFolder.h"
+#include "engine/platform/SafeFile.h"
+
+namespace {
+
+using engine::SafeFile;
+
+constexpr size_t kAnySize = 1 << 20;
+
+std::optional<std::string> ReadBack(const std::filesystem::path& path) {
+  std::string error;
+  return SafeFile::Read(path, kAnySize, error);
+}
+
+std::set<std::string> Names(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+TEST(SafeFile, ReplacesTheFileAndKeepsTheOneItReplacedWhenAsked) {
+  AssetTestFolder folder;
+  const std::filesystem::path file = folder.Root() / "pp.dat";
+  std::string error;
+
+  ASSERT_TRUE(SafeFile::Write(file, "first", true, error)) << error;
+  EXPECT_EQ(Names(folder.Root()), (std::set<std::string>{"pp.dat"}));
+  ASSERT_TRUE(SafeFile::Write(file, "second", true, error)) << error;
+  EXPECT_EQ(ReadBack(file), "second");
+  EXPECT_EQ(ReadBack(SafeFile::BackupOf(file)), "first");
+  ASSERT_TRUE(SafeFile::Write(file, "third", false, error)) << error;
+  EXPECT_EQ(ReadBack(file), "third");
+  EXPECT_EQ(ReadBack(SafeFile::BackupOf(file)), "first");
+  ASSERT_TRUE(SafeFile::Write(file, "", true, error)) << error;
+  EXPECT_EQ(ReadBack(file), "");
+  EXPECT_EQ(ReadBack(SafeFile::BackupOf(file)), "third");
+  // No temporary or aside names are left behind.
+  EXPECT_EQ(Names(folder.Root()), (std::set<std::string>{"pp.dat", "pp.dat.bak"}));
+}
+
+TEST(SafeFile, AFailedWriteLeavesNoTraceAndSaysWhy) {
+  AssetTestFolder folder;
+  std::string error;
+  EXPECT_FALSE(SafeFile::Write(folder.Root() / "missing" / "pp.dat", "x", true, error));
+  EXPECT_NE(error.find("pp.dat"), std::string::npos);
+
+  // A folder in the way cannot be replaced by a file.
+  const std::filesystem::path inTheWay = folder.Root() / "pp.dat";
+  std::filesystem::create_directory(inTheWay);
+  folder.Write("pp.dat/inside", "kept");
+  error.clear();
+  EXPECT_FALSE(SafeFile::Write(inTheWay, "x", false, error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(ReadBack(inTheWay / "inside"), "kept");
+  EXPECT_EQ(Names(folder.Root()), (std::set<std::string>{"pp.dat"}));
+}
+
+// A writer killed at any instant must leave a complete file under the name, else under the backup.
+TEST(SafeFile, AWriterKilledAtAnyInstantLeavesACompleteFile) {
+  AssetTestFolder folder;
+  const std::filesystem::path file = folder.Root() / "pp.dat";
+  // Large enough that a torn write would show.
+  const std::string contents[2] = {std::string(200000, 'a') + "end-a",
+                                   std::string(150000, 'b') + "end-b"};
+  std::string error;
+  ASSERT_TRUE(SafeFile::Write(file, contents[0], true, error)) << error;
+
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE(seed);
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
+  for (int round = 0; round < 50; ++round) {
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      std::string childError;
+      for (unsigned i = 0;; ++i) SafeFile::Write(file, contents[i % 2], true, childError);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+    ::kill(writer, SIGKILL);
+    int status = 0;
+    ::waitpid(writer, &status, 0);
+
+    const std::optional<std::string> main = ReadBack(file);
+    const std::optional<std::string> backup = ReadBack(SafeFile::BackupOf(file));
+    const auto complete = [&](const std::optional<std::string>& text) {
+      return text == contents[0] || text == contents[1];
+    };
+    ASSERT_TRUE(complete(main) || (!main && complete(backup))) << "round " << round;
+    if (backup) {
+      ASSERT_TRUE(complete(backup)) << "round " << round;
+    }
+  }
+}
+
+TEST(SafeFile, ReadRefusesMissingOversizedAndOddFiles) {
+  AssetTestFolder folder;
+  folder.Write("pp.dat", "0123456789");
+  std::string error;
+  EXPECT_EQ(SafeFile::Read(folder.Root() / "pp.dat", 10, error), "0123456789");
+
+  struct Case {
+    const char* name;
+    std::filesystem::path path;
+    size_t maxBytes;
+  };
+  for (const Case& c : {Case{"one byte too many", folder.Root() / "pp.dat", 9},
+                        Case{"missing", folder.Root() / "gone.dat", kAnySize},
+                        Case{"a folder", folder.Root(), kAnySize}}) {
+    SCOPED_TRACE(c.name);
+    error.clear();
+    EXPECT_EQ(SafeFile::Read(c.path, c.maxBytes, error), std::nullopt);
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(SafeFile, MoveAsideKeepsTheBytesUnderANameNothingReuses) {
+  AssetTestFolder folder;
+  const std::filesystem::path file = folder.Root() / "pp.dat";
+  EXPECT_EQ(SafeFile::MoveAside(file), std::nullopt);
+
+  folder.Write("pp.dat", "damaged one");
+  const std::optional<std::filesystem::path> first = SafeFile::MoveAside(file);
+  folder.Write("pp.dat", "damaged two");
+  const std::optional<std::filesystem::path> second = SafeFile::MoveAside(file);
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(*first, *second);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(ReadBack(*first), "damaged one");
+  EXPECT_EQ(ReadBack(*second), "damaged two");
+  EXPECT_TRUE(first->filename().string().starts_with("pp.dat.unreadable-2"));
+  EXPECT_EQ(first->parent_path(), folder.Root());
+}
+
+}  // namespace
