@@ -186,10 +186,11 @@ bool DataManager::SavePlayerPrefs() {
   PlayerPrefsDataObject* record = PlayerData();
   if (!record) return false;
   record->Resources = ResourceManager::GetResourceForSave();
-  const std::string cipherText = engine::ProgressCipher::Encipher(
-      engine::JsonRecord::Write(*record), engine::CipherSettings::Current());
   std::string error;
-  if (engine::SafeFile::Write(PlayerPrefsPath(), cipherText, true, error)) return true;
+  const auto cipherText = engine::ProgressCipher::Encipher(
+      engine::JsonRecord::Write(*record), engine::CipherSettings::Current(), error);
+  if (cipherText && engine::SafeFile::Write(PlayerPrefsPath(), *cipherText, true, error))
+    return true;
   LogSystem::Log("Cannot write the progress file " + PlayerPrefsPath() + ": " + error,
                  Importance::veryImportant, Notification::Error);
   return false;

@@ -40,8 +40,10 @@ std::string OpensslKeyOptions() {
   return " -aes-128-cbc -nopad -base64 -A -K " + key + " -iv " + iv;
 }
 
-std::string Encipher(const std::string& json) {
-  return engine::ProgressCipher::Encipher(json, engine::CipherSettings::Current());
+std::string Encipher(const std::string& json,
+                     const engine::CipherSettings& settings = engine::CipherSettings::Current()) {
+  std::string error;
+  return engine::ProgressCipher::Encipher(json, settings, error).value_or("");
 }
 
 class SaveFileTest : public ::testing::Test {
@@ -146,7 +148,7 @@ std::vector<UnreadableCase> UnreadableFiles() {
   return {
       {"empty", ""},
       {"not Base64", "this is not Base64 at all!"},
-      {"another key", engine::ProgressCipher::Encipher(R"({"CurrentLevel": 3})", otherKey)},
+      {"another key", Encipher(R"({"CurrentLevel": 3})", otherKey)},
       {"truncated", good.substr(0, good.size() - 6)},
       {"repeated hash", Encipher(R"({"EntityDataList": [{"Hash": "a"}, {"Hash": "a"}]})")},
       {"far too large", std::string(DataManager::kMaxFileBytes + 1, 'A')},
