@@ -4,10 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
+#include "Scripts/Manager/PlayerPrefsDataObject.h"
+#include "engine/assets/JsonRecord.h"
 #include "engine/platform/ProgressCipher.h"
 
 namespace {
@@ -17,11 +18,15 @@ const engine::CipherSettings& Settings() {
   return settings;
 }
 
+// The record the game would load from this text, written back as a save would write it.
 void Parse(const std::string& text) {
-  const nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
-  if (record.is_discarded()) return;
-  // Pretty-printing is what a save does with whatever a load produced.
-  (void)record.dump(2);
+  std::string error;
+  const auto record = PlayerPrefsDataObject::Parse(text, error);
+  if (!record) {
+    if (error.empty()) std::abort();
+    return;
+  }
+  (void)engine::JsonRecord::Write(*record);
 }
 
 void ReadAsFile(std::string_view bytes) {
