@@ -9,6 +9,7 @@
 #include "Scripts/Components/RendererPropertySetter.h"
 #include "Scripts/Entities/Components/GEMPGOEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntity.h"
+#include "Scripts/Entities/Components/GEMPUIEntityButton.h"
 #include "Scripts/Entities/Components/GEMPUIEntityImage.h"
 #include "Scripts/Entities/Components/GEMPUIEntityText.h"
 #include "Scripts/Entities/Components/SFXEntity.h"
@@ -27,6 +28,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<GEMPGOEntity>("GEMPGOEntity");
   registry.Register<GEMPUIEntity>("GEMPUIEntity");
   registry.Register<GEMPUIEntityText>("GEMPUIEntityText");
+  registry.Register<GEMPUIEntityButton>("GEMPUIEntityButton");
   registry.Register<GEMPUIEntityImage>("GEMPUIEntityImage");
   registry.Register<SFXEntity>("SFXEntity");
 }

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -18,6 +19,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<Animator>("Animator");
   registry.Register<AudioListener>("AudioListener");
   registry.Register<AudioSource>("AudioSource");
+  registry.Register<Button>("Button");
   registry.Register<Camera>("Camera");
   registry.Register<Canvas>("Canvas");
   registry.Register<Image>("Image");
