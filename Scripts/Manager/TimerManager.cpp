@@ -23,7 +23,6 @@ float TimerManager::Timer::GetNormalizedProgress() const {
 }
 
 void TimerManager::OnCreate() {
-  _timers.clear();
   GEMP::AddAllInterfaceListeners(this);
 }
 
