@@ -7,7 +7,9 @@
 #include <string>
 
 #include "Scripts/GameComponents.h"
+#include "Scripts/Manager/DataManager.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/JsonRecord.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
@@ -18,6 +20,7 @@ struct Options {
   bool headless = false;
   std::optional<int64_t> frames;
   std::string dataDir;
+  std::string printSave;
 };
 
 constexpr const char* kStartTemplate = "StartScene";
@@ -29,7 +32,20 @@ void RequestStop(int) {
   stopRequested = true;
 }
 
+// The deciphered progress record as JSON on standard output.
+int PrintSave(const std::string& file) {
+  std::string error;
+  auto record = DataManager::ReadPlayerPrefsFile(file, error);
+  if (!record) {
+    std::cerr << error << "\n";
+    return 1;
+  }
+  std::cout << engine::JsonRecord::Write(*record) << "\n";
+  return 0;
+}
+
 int Run(const Options& options) {
+  if (!options.printSave.empty()) return PrintSave(options.printSave);
   if (!options.dataDir.empty() && !engine::DataFolder::SetPath(options.dataDir)) {
     std::cerr << "Cannot use the data folder " << options.dataDir << "\n";
     return 1;
@@ -58,6 +74,8 @@ int main(int argc, char** argv) {
   app.add_option("--frames", options.frames, "Stop after this many frames")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--data-dir", options.dataDir, "Folder for the save files");
+  app.add_option("--print-save", options.printSave,
+                 "Print the progress file FILE as JSON and exit");
   CLI11_PARSE(app, argc, argv);
   return Run(options);
 }

@@ -1,21 +1,66 @@
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
 #include <memory>
+#include <string>
 
+#include "Scripts/Manager/BaseDataObject.h"
+#include "Scripts/Manager/BaseDataScriptableObject.h"
 #include "Scripts/Manager/GameSettingsDataObject.h"
+#include "Scripts/Manager/PlayerPrefsDataObject.h"
 
 // The static store of everything the game keeps between runs: the base data, the progress
-// record and the settings record.
+// record ("/pp.dat", enciphered) and the settings record ("/gs.dat", plain JSON), both in the
+// per-application data folder. Components change the records in place; only the store writes.
 class DataManager {
  public:
-  // The settings in use; before Init, logs "Data is null" and gives null.
-  static GameSettingsDataObject* GameSettings();
+  using PlayerPrefsDataObject = ::PlayerPrefsDataObject;
+  using GameSettingsDataObject = ::GameSettingsDataObject;
+  using BaseDataObject = ::BaseDataObject;
+  using BaseDataEntity = ::BaseDataEntity;
 
-  // Forgets every record, so each test starts from a store that was never initialised.
+  // Far above any real record; a bigger file is refused before it is read.
+  static constexpr size_t kMaxFileBytes = size_t{16} << 20;
+
+  // Loads the base data, then the progress record, then the settings; an unreadable record is
+  // replaced by a fresh one, written at once. False (logged) only when the base data cannot be
+  // loaded or prepared: the game cannot start then.
+  static bool Init();
+
+  // The records in use; before Init, each logs "Data is null" and gives null.
+  static PlayerPrefsDataObject* PlayerData();
+  static GameSettingsDataObject* GameSettings();
+  // The record parsed from the text asset "data"; null before Init.
+  static const BaseDataObject* BaseData();
+  // The prepared base data asset "Data"; null before Init.
+  static BaseDataScriptableObject* BaseDataSO();
+
+  // Write the record whole, never leaving a half-written file; the progress file's previous
+  // version stays beside it as a backup. False (logged) when the write fails.
+  static bool SavePlayerPrefs();
+  static bool SaveGameSettings();
+
+  // The data folder's files, fixed on first use.
+  static const std::string& PlayerPrefsPath();
+  static const std::string& GameSettingsPath();
+  // Reads and deciphers a progress file with the build's cipher settings; null with error
+  // saying why it cannot be read.
+  static std::unique_ptr<PlayerPrefsDataObject> ReadPlayerPrefsFile(
+      const std::filesystem::path& file, std::string& error);
+
+  // Forgets every record and both paths, so each test starts from a store that was never
+  // initialised.
   static void ResetForTests();
 
  private:
   friend class DataManagerTestAccess;
 
   static std::unique_ptr<GameSettingsDataObject>& _gameSettings();
+  static std::unique_ptr<PlayerPrefsDataObject>& _playerData();
+  static std::unique_ptr<BaseDataScriptableObject>& _baseDataSO();
+  static bool LoadBaseData();
+  static void LoadPlayerPrefs();
+  static std::unique_ptr<PlayerPrefsDataObject> LoadPlayerPrefsBackup();
+  static void LoadGameSettings();
 };

@@ -74,6 +74,15 @@ class FieldVisitor {
     RecordField(name, [this, &record] { record.Fields(*this); });
   }
 
+  // A record held by several owners (a list and a lookup table); created when missing.
+  template <FieldRecord T>
+  void Field(std::string_view name, std::shared_ptr<T>& record) {
+    RecordField(name, [this, &record] {
+      if (!record) record = std::make_shared<T>();
+      record->Fields(*this);
+    });
+  }
+
   template <class T>
   void Field(std::string_view name, std::vector<T>& list) {
     ListField(

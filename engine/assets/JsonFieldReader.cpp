@@ -38,6 +38,11 @@ const std::string* ReferenceId(const json& j) {
 JsonFieldReader::JsonFieldReader(AssetDatabase& assets) : assets_(assets) {}
 
 bool JsonFieldReader::Read(Component& target, const json& fields, std::string_view typeName) {
+  return Read([&target](FieldVisitor& v) { target.Fields(v); }, fields, typeName);
+}
+
+bool JsonFieldReader::Read(const std::function<void(FieldVisitor&)>& visitFields,
+                           const json& fields, std::string_view typeName) {
   scopes_.clear();
   path_ = typeName;
   failed_ = false;
@@ -47,7 +52,7 @@ bool JsonFieldReader::Read(Component& target, const json& fields, std::string_vi
     Fail("expected an object of fields, got " + Describe(fields));
     return false;
   }
-  ReadRecord(fields, [this, &target] { target.Fields(*this); });
+  ReadRecord(fields, [this, &visitFields] { visitFields(*this); });
   return !failed_;
 }
 

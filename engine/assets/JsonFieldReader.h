@@ -24,6 +24,9 @@ class JsonFieldReader final : public FieldVisitor {
 
   // False on the first problem; FailedField and FailureMessage then tell where and what.
   bool Read(Component& target, const nlohmann::json& fields, std::string_view typeName);
+  // The same for any record that declares its fields (data assets).
+  bool Read(const std::function<void(FieldVisitor&)>& visitFields, const nlohmann::json& fields,
+            std::string_view typeName);
   const std::string& FailedField() const { return failedField_; }
   const std::string& FailureMessage() const { return failure_; }
   // Collected by Read; the caller takes them away.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "Scripts/Manager/DataManager.h"
 
@@ -10,5 +11,15 @@ class DataManagerTestAccess {
   static GameSettingsDataObject& UseSettings(GameSettingsDataObject settings = {}) {
     DataManager::_gameSettings() = std::make_unique<GameSettingsDataObject>(settings);
     return *DataManager::_gameSettings();
+  }
+  static PlayerPrefsDataObject& UsePlayerData(
+      std::unique_ptr<PlayerPrefsDataObject> record = std::make_unique<PlayerPrefsDataObject>()) {
+    DataManager::_playerData() = std::move(record);
+    return *DataManager::_playerData();
+  }
+  // Base data as a test sets it up; only its plain values and lists, no tables.
+  static BaseDataScriptableObject& UseBaseData(BaseDataScriptableObject base = {}) {
+    DataManager::_baseDataSO() = std::make_unique<BaseDataScriptableObject>(std::move(base));
+    return *DataManager::_baseDataSO();
   }
 };

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <string>
+
+#include "Scripts/Manager/Data/SaveRecords.h"
+#include "Scripts/Manager/ResourceType.h"
+
+// Game-level helpers over the save records and payment flights.
+class GameUtils {
+ public:
+  // Finds the saved record of a scene object by hash in one of the progress record's tables.
+  template <class Table, class Record>
+  static bool InitEntityData(const Table& dictionary, const std::string& hash,
+                             std::shared_ptr<Record>& data) {
+    const auto it = dictionary.find(hash);
+    data = it == dictionary.end() ? nullptr : it->second;
+    return data != nullptr;
+  }
+
+  // The first entry of the kind, with its count set; null when data has none of that kind.
+  static std::shared_ptr<PlayerResourceType> UpdateInvestResource(
+      InvestResourceEntityDataBase& data, ResourceType kind, int32_t count);
+  // Whether an entry of the kind is listed, whatever its count.
+  static bool HasResource(const InvestResourceEntityDataBase& data, ResourceType kind);
+  // The first entry of the kind less count (it may go below 0); null when there is none.
+  static std::shared_ptr<PlayerResourceType> SubtractResource(InvestResourceEntityDataBase& data,
+                                                              ResourceType kind, int32_t count);
+  // Null past the end of the list.
+  static std::shared_ptr<PlayerResourceType> GetRemainingItem(
+      const InvestResourceEntityDataBase& data, size_t index);
+  // Pop-ups are not shown in this game.
+  static void CreateResourcePopUp(glm::vec3 position, ResourceType resourceType);
+  // The number of flights to show for a payment of spendResource units.
+  static int32_t GetEmiisionCount(int32_t spendResource);
+};

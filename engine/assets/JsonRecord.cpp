@@ -1,0 +1,46 @@
+#include "engine/assets/JsonRecord.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/JsonRecordReader.h"
+#include "engine/assets/JsonRecordWriter.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kIndent = 4;
+
+// The library's message starts with its own exception tag; the position and reason follow.
+std::string ParserMessage(const nlohmann::json::exception& e) {
+  const std::string_view message = e.what();
+  const size_t tagEnd = message.find("] ");
+  return "malformed JSON: " +
+         std::string(tagEnd == std::string_view::npos ? message : message.substr(tagEnd + 2));
+}
+
+}  // namespace
+
+std::string JsonRecord::Write(const VisitFields& visitFields) {
+  nlohmann::ordered_json root;
+  JsonRecordWriter writer(root);
+  visitFields(writer);
+  return root.dump(kIndent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+bool JsonRecord::Read(std::string_view text, const VisitFields& visitFields, std::string& error) {
+  nlohmann::json root;
+  try {
+    root = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception& e) {
+    error = ParserMessage(e);
+    return false;
+  }
+  JsonRecordReader reader(root);
+  if (!reader.Failed()) visitFields(reader);
+  if (!reader.Failed()) return true;
+  error = reader.FailureMessage();
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+// Feeds every input to the progress-file read path twice: as the file's bytes, and as a plain
+// text that goes through a save and a load. Random bytes rarely survive Base64, AES and UTF-8,
+// so the second use is what reaches the JSON parser with arbitrary text.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "Scripts/Manager/PlayerPrefsDataObject.h"
+#include "engine/assets/JsonRecord.h"
+#include "engine/platform/ProgressCipher.h"
+
+namespace {
+
+const engine::CipherSettings& Settings() {
+  static const engine::CipherSettings settings = engine::CipherSettings::Current();
+  return settings;
+}
+
+// The record the game would load from this text, written back as a save would write it.
+void Parse(const std::string& text) {
+  std::string error;
+  const auto record = PlayerPrefsDataObject::Parse(text, error);
+  if (!record) {
+    if (error.empty()) std::abort();
+    return;
+  }
+  (void)engine::JsonRecord::Write(*record);
+}
+
+void ReadAsFile(std::string_view bytes) {
+  std::string error;
+  const auto text = engine::ProgressCipher::Decipher(bytes, Settings(), error);
+  if (!text) {
+    if (error.empty()) std::abort();
+    return;
+  }
+  Parse(*text);
+}
+
+void SaveAndLoad(std::string_view plainText) {
+  std::string error;
+  const auto file = engine::ProgressCipher::Encipher(plainText, Settings(), error);
+  if (!file) {
+    if (!plainText.empty()) std::abort();
+    return;
+  }
+  const auto text = engine::ProgressCipher::Decipher(*file, Settings(), error);
+  // What was enciphered must come back, less the trailing zeros the padding cannot tell apart;
+  // only text that is not UTF-8 may fail to load.
+  if (!text) {
+    if (error.find("UTF-8") == std::string::npos) std::abort();
+    return;
+  }
+  const size_t kept = plainText.find_last_not_of('\0') + 1;
+  if (*text != plainText.substr(0, kept)) std::abort();
+  Parse(*text);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  ReadAsFile(bytes);
+  SaveAndLoad(bytes);
+  return 0;
+}
