@@ -13,6 +13,7 @@
 #include "Scripts/Entities/Components/GEMPUIEntityImage.h"
 #include "Scripts/Entities/Components/GEMPUIEntityText.h"
 #include "Scripts/Entities/Components/SFXEntity.h"
+#include "Scripts/Manager/TimerManager.h"
 #include "Scripts/System/CustomUpdate.h"
 #include "engine/assets/ComponentRegistry.h"
 
@@ -31,4 +32,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<GEMPUIEntityButton>("GEMPUIEntityButton");
   registry.Register<GEMPUIEntityImage>("GEMPUIEntityImage");
   registry.Register<SFXEntity>("SFXEntity");
+  registry.Register<TimerManager>("TimerManager");
 }

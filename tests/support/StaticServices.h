@@ -2,6 +2,8 @@
 
 #include "Scripts/Manager/AudioData.h"
 #include "Scripts/Manager/DataManager.h"
+#include "Scripts/Manager/GameManager.h"
+#include "Scripts/Manager/TimerManager.h"
 #include "Scripts/System/GEMP.h"
 #include "Scripts/Utils/GempWrapper.h"
 
@@ -11,4 +13,6 @@ inline void ResetStaticServices() {
   GempWrapper::ResetForTests();
   AudioData::ResetForTests();
   DataManager::ResetForTests();
+  GameManager::ResetForTests();
+  TimerManager::ResetForTests();
 }

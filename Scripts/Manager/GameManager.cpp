@@ -1,0 +1,5 @@
+#include "Scripts/Manager/GameManager.h"
+
+void GameManager::ResetForTests() {
+  GamePause = false;
+}
