@@ -13,6 +13,9 @@
 #include "Scripts/Entities/Components/GEMPUIEntityImage.h"
 #include "Scripts/Entities/Components/GEMPUIEntityText.h"
 #include "Scripts/Entities/Components/SFXEntity.h"
+#include "Scripts/Manager/FabricManger.h"
+#include "Scripts/Manager/GameManager.h"
+#include "Scripts/Manager/LevelManager.h"
 #include "Scripts/Manager/TimerManager.h"
 #include "Scripts/System/CustomUpdate.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -32,5 +35,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<GEMPUIEntityButton>("GEMPUIEntityButton");
   registry.Register<GEMPUIEntityImage>("GEMPUIEntityImage");
   registry.Register<SFXEntity>("SFXEntity");
+  registry.Register<FabricManger>("FabricManger");
+  registry.Register<GameManager>("GameManager");
+  registry.Register<LevelManager>("LevelManager");
   registry.Register<TimerManager>("TimerManager");
 }

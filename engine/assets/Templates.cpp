@@ -40,6 +40,13 @@ SceneObject* Templates::Instantiate(std::string_view templateName, SceneObject* 
   return root ? root : Report(builder.Error());
 }
 
+SceneObject* Templates::Instantiate(const Template& loaded, std::string_view sourceName,
+                                    SceneObject* parent) {
+  TemplateBuilder builder(engine_.GetScene(), engine_.Service<AssetDatabase>(), *registry_);
+  SceneObject* root = builder.Build(loaded.Document(), std::string(sourceName), "", parent);
+  return root ? root : Report(builder.Error());
+}
+
 SceneObject* Templates::InstantiateFromText(std::string_view json, std::string_view sourceName,
                                             SceneObject* parent) {
   const std::string source(sourceName);

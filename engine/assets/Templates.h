@@ -9,6 +9,7 @@ namespace engine {
 class ComponentRegistry;
 class Engine;
 class SceneObject;
+class Template;
 
 // Creates object trees from templates (assets/templates/<name>.json; format in
 // docs/content.md). Every field and reference of the tree is set before the first OnCreate; the
@@ -25,6 +26,10 @@ class Templates : public EngineService {
 
   // The root of the new tree, under parent with the template's local transform values.
   SceneObject* Instantiate(std::string_view templateName, SceneObject* parent = nullptr);
+  // The same from a template already loaded (a template field of an asset); sourceName stands
+  // for the file in error lines.
+  SceneObject* Instantiate(const Template& loaded, std::string_view sourceName,
+                           SceneObject* parent = nullptr);
   // The same from JSON text; sourceName stands for the file in error lines.
   SceneObject* InstantiateFromText(std::string_view json, std::string_view sourceName,
                                    SceneObject* parent = nullptr);

@@ -13,8 +13,8 @@ class CustomUpdateTest : public SceneFixture {
   CustomUpdateTest() { RegisterGameComponents(Registry()); }
 };
 
-TEST_F(CustomUpdateTest, TheStartSceneTurnsFramesIntoBusTicks) {
-  ASSERT_TRUE(Templates().Instantiate("StartScene"));
+TEST_F(CustomUpdateTest, TheTickComponentTurnsFramesIntoBusTicks) {
+  Load(R"({"name": "Ticks", "components": [{"type": "CustomUpdate"}]})");
   BusRecorder bus;
   Step(1, 0.03f);  // one fixed step of 0.02 s, with 0.01 s carried over
   EXPECT_EQ(bus.Events(true),

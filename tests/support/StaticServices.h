@@ -3,6 +3,7 @@
 #include "Scripts/Manager/AudioData.h"
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/Manager/GameManager.h"
+#include "Scripts/Manager/ResourceManager.h"
 #include "Scripts/Manager/TimerManager.h"
 #include "Scripts/System/GEMP.h"
 #include "Scripts/Utils/GempWrapper.h"
@@ -14,5 +15,6 @@ inline void ResetStaticServices() {
   AudioData::ResetForTests();
   DataManager::ResetForTests();
   GameManager::ResetForTests();
+  ResourceManager::ResetForTests();
   TimerManager::ResetForTests();
 }

@@ -1,0 +1,11 @@
+#include "engine/platform/Application.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+Application& Application::Current() {
+  return Engine::Current().Service<Application>();
+}
+
+}  // namespace engine
