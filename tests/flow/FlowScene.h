@@ -1,0 +1,114 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Scripts/GameComponents.h"
+#include "Scripts/Interfaces/ListenerInterfaces.h"
+#include "Scripts/Interfaces/Messages/AllMessages.h"
+#include "Scripts/Manager/DataManager.h"
+#include "Scripts/System/GEMP.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/DataFolder.h"
+#include "support/SceneFixture.h"
+
+// What the flow tells the rest of the game, in order: loading progress, screen switches behind
+// the curtain and analytics requests.
+class FlowProbe : public virtual IUpdateLoadingProgress,
+                  public virtual IEntityAnimatorSetTriger,
+                  public virtual IEntitySetActive,
+                  public virtual ILoadingComplete,
+                  public virtual IAnalyticsSend {
+ public:
+  struct Analytics {
+    AnalyticsType type;
+    std::optional<int32_t> level;
+    std::optional<int32_t> all;
+    std::optional<int32_t> earned;
+    friend bool operator==(const Analytics&, const Analytics&) = default;
+  };
+
+  FlowProbe() { GEMP::AddAllInterfaceListeners(this); }
+  ~FlowProbe() override { GEMP::RemoveAllInterfaceListeners(this); }
+  FlowProbe(const FlowProbe&) = delete;
+  FlowProbe& operator=(const FlowProbe&) = delete;
+
+  void I_UpdateLoadingProgress(Payload* data) override {
+    progress.push_back(As<UpdateLoadingProgress_Message>(data)->Progress);
+  }
+  void I_EntityAnimatorSetTriger(Payload* data) override {
+    screens.push_back("trigger " + As<EntityAnimatorSetTriger_Message>(data)->TrigerName);
+  }
+  void I_EntitySetActive(Payload* data) override {
+    auto* m = As<EntitySetActive_Message>(data);
+    screens.push_back((m->Active ? "show " : "hide ") + std::string(GEMP::NameOf(m->Entity)));
+  }
+  void I_LoadingComplete(Payload*) override {
+    screens.push_back("LoadingComplete");
+    loadingCompleteFrame = engine::Time::FrameCount();
+  }
+  void I_AnalyticsSend(Payload* data) override {
+    auto* m = As<AnalyticsSend_Message>(data);
+    analytics.push_back({m->Type, m->LevelNumber, m->AllResourceCount, m->EarnedResourceCount});
+  }
+
+  void Clear() {
+    progress.clear();
+    screens.clear();
+    analytics.clear();
+  }
+
+  std::vector<float> progress;
+  std::vector<std::string> screens;
+  std::vector<Analytics> analytics;
+  int64_t loadingCompleteFrame = -1;
+};
+
+// The real start scene on the real assets, with a data folder of the test's own.
+class FlowScene : public SceneFixture {
+ protected:
+  // Title screen, data, ledger, audio, tutorial, four managers, analytics, ten stages, then the
+  // curtain's close (0.5 s) and the 1.5 s wait before the level is reported started.
+  static constexpr int kLoadedFrames = 200;
+
+  FlowScene() {
+    static int created = 0;
+    folder_ = std::filesystem::temp_directory_path() /
+              ("saltmere-flow-" + std::to_string(::getpid()) + "-" + std::to_string(++created));
+    std::filesystem::create_directories(folder_);
+    engine::DataFolder::SetPath(folder_);
+    RegisterGameComponents(Registry());
+  }
+  ~FlowScene() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  engine::SceneObject& Start() {
+    engine::SceneObject* root = Templates().Instantiate("StartScene");
+    if (!root) throw LoadFailed("the start scene did not load");
+    return *root;
+  }
+  // A progress record already on disk, as a returning player has it.
+  static void SaveProgress(int32_t tutorialLevel, int32_t currentLevel) {
+    DataManager::Init();
+    DataManager::PlayerData()->TutorialLevel = tutorialLevel;
+    DataManager::PlayerData()->CurrentLevel = currentLevel;
+    DataManager::SavePlayerPrefs();
+    DataManager::ResetForTests();
+  }
+  bool Shown(std::string_view name) const {
+    engine::SceneObject* object = Find(name);
+    return object && object->ActiveInHierarchy();
+  }
+  const std::filesystem::path& Folder() const { return folder_; }
+
+ private:
+  std::filesystem::path folder_;
+};

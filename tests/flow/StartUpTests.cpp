@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Scripts/Manager/GameManager.h"
+#include "Scripts/Manager/LevelManager.h"
+#include "engine/platform/Application.h"
+#include "flow/FlowScene.h"
+
+namespace {
+
+using Analytics = FlowProbe::Analytics;
+
+class StartUpTest : public FlowScene {};
+
+TEST_F(StartUpTest, TheFirstFrameShowsTheTitleWithTheGameScreenAndCurtainBuilt) {
+  Start();
+  Step(1);
+  for (const char* shown : {"GameScreen", "TitleScreen", "Curtain"})
+    EXPECT_TRUE(Shown(shown)) << shown;
+  for (const char* hidden : {"MainScreen", "HUDScreen", "EndScreen", "FailScreen"}) {
+    ASSERT_NE(Find(hidden), nullptr) << hidden << " is part of the game screen";
+    EXPECT_FALSE(Shown(hidden)) << hidden;
+  }
+  EXPECT_EQ(Find("GameScreen")->Parent(), Find("UserInterface"));
+  EXPECT_TRUE(GameManager::GamePause);
+  EXPECT_EQ(engine::Application::Current().TargetFrameRate(), 60);
+  EXPECT_TRUE(engine::Application::Current().ScreenNeverSleeps());
+}
+
+TEST_F(StartUpTest, TheFourManagersAppearOnConsecutiveFramesUnderManagers) {
+  Start();
+  const std::vector<std::string> managers = {"InputManager", "TimerManager", "AnalyticsManager",
+                                             "LevelManager"};
+  std::map<std::string, int> appearedOnFrame;
+  for (int frame = 1; frame <= 30; ++frame) {
+    Step(1);
+    for (const std::string& name : managers)
+      if (Find(name) && !appearedOnFrame.count(name)) appearedOnFrame[name] = frame;
+  }
+  ASSERT_EQ(appearedOnFrame.size(), managers.size());
+  for (size_t i = 1; i < managers.size(); ++i)
+    EXPECT_EQ(appearedOnFrame[managers[i]], appearedOnFrame[managers[i - 1]] + 1) << managers[i];
+  for (const std::string& name : managers)
+    EXPECT_EQ(Find(name)->Parent(), Find("Managers")) << name;
+}
+
+TEST_F(StartUpTest, LoadingReportsTenthsThenSwitchesToTheMainScreenBehindTheCurtain) {
+  FlowProbe probe;
+  Start();
+  Step(kLoadedFrames);
+
+  std::vector<float> tenths;
+  for (int i = 0; i < 10; ++i) tenths.push_back(static_cast<float>(i) / 10.0f);
+  tenths.push_back(1.0f);
+  EXPECT_EQ(probe.progress, tenths);
+
+  // What follows the last stage: the curtain closes, and only once it covers the screen does the
+  // title give way to the main screen and the level hear that loading is over.
+  const std::vector<std::string> tail = {"trigger Preload", "hide UITitleScreen",
+                                         "show UIMainScreen", "LoadingComplete"};
+  ASSERT_GE(probe.screens.size(), tail.size());
+  EXPECT_EQ(std::vector<std::string>(probe.screens.end() - 4, probe.screens.end()), tail);
+  EXPECT_TRUE(Shown("MainScreen"));
+  EXPECT_FALSE(Shown("TitleScreen"));
+  EXPECT_EQ(probe.analytics, (std::vector<Analytics>{{AnalyticsType::StartLevel, 1, {}, {}}}));
+  EXPECT_TRUE(GameManager::GamePause) << "only a pause message or continuing clears it";
+}
+
+TEST_F(StartUpTest, TheLevelReportsItsStartOneAndAHalfGameSecondsAfterTheSwitchBegins) {
+  FlowProbe probe;
+  Start();
+  while (probe.progress.size() < 11 && engine::Time::FrameCount() < kLoadedFrames) Step(1);
+  Step(85);
+  EXPECT_TRUE(probe.analytics.empty()) << "still inside the 1.5 s";
+  Step(10);
+  EXPECT_EQ(probe.analytics.size(), 1u);
+}
+
+TEST_F(StartUpTest, TheWaitBeforeTheStartReportCountsGameTimeOnly) {
+  FlowProbe probe;
+  Start();
+  while (probe.progress.size() < 11 && engine::Time::FrameCount() < kLoadedFrames) Step(1);
+  engine::Time::SetTimeScale(0.0f);
+  Step(300);
+  EXPECT_TRUE(probe.analytics.empty());
+  engine::Time::SetTimeScale(1.0f);
+  Step(95);
+  EXPECT_EQ(probe.analytics.size(), 1u);
+}
+
+TEST_F(StartUpTest, TheSavedTutorialCounterPicksTheLevelTemplate) {
+  struct Case {
+    int32_t tutorialLevel;
+    const char* level;
+    const char* notLevel;
+  };
+  for (const Case& c : {Case{0, "TutorialIsland", "Island1"}, Case{1, "Island1", "TutorialIsland"},
+                        Case{3, "Island1", "TutorialIsland"}}) {
+    SCOPED_TRACE(c.tutorialLevel);
+    SaveProgress(c.tutorialLevel, 1);
+    engine::SceneObject& root = Start();
+    Step(40);
+    const engine::SceneObject* level = Find(c.level);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(Find(c.notLevel), nullptr);
+    EXPECT_EQ(level->Parent(), nullptr) << "levels stand at the scene root";
+    EXPECT_EQ(Scene().FindObjectOfType<LevelManager>()->Creator()->LevelGameobject(), level);
+    Scene().Destroy(root);
+    Scene().Destroy(*Find(c.level));
+    Step(1);
+    ResetStaticServices();
+  }
+}
+
+}  // namespace
