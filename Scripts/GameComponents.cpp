@@ -14,6 +14,7 @@
 #include "Scripts/Entities/Components/GEMPUIEntityText.h"
 #include "Scripts/Entities/Components/SFXEntity.h"
 #include "Scripts/Manager/TimerManager.h"
+#include "Scripts/Manager/TutorialFingerHintManager.h"
 #include "Scripts/System/CustomUpdate.h"
 #include "engine/assets/ComponentRegistry.h"
 
@@ -33,4 +34,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<GEMPUIEntityImage>("GEMPUIEntityImage");
   registry.Register<SFXEntity>("SFXEntity");
   registry.Register<TimerManager>("TimerManager");
+  registry.Register<TutorialFingerHintManager>("TutorialFingerHintManager");
 }
