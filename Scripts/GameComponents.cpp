@@ -15,6 +15,7 @@
 #include "Scripts/Entities/Components/SFXEntity.h"
 #include "Scripts/Manager/AnalyticsManager.h"
 #include "Scripts/Manager/TimerManager.h"
+#include "Scripts/Manager/TutorialFingerHintManager.h"
 #include "Scripts/System/CustomUpdate.h"
 #include "engine/assets/ComponentRegistry.h"
 
@@ -35,4 +36,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<SFXEntity>("SFXEntity");
   registry.Register<TimerManager>("TimerManager");
   registry.Register<AnalyticsManager>("AnalyticsManager");
+  registry.Register<TutorialFingerHintManager>("TutorialFingerHintManager");
 }
