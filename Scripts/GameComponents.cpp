@@ -13,10 +13,12 @@
 #include "Scripts/Entities/Components/GEMPUIEntityImage.h"
 #include "Scripts/Entities/Components/GEMPUIEntityText.h"
 #include "Scripts/Entities/Components/SFXEntity.h"
+#include "Scripts/Manager/AnalyticsManager.h"
 #include "Scripts/Manager/FabricManger.h"
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/Manager/LevelManager.h"
 #include "Scripts/Manager/TimerManager.h"
+#include "Scripts/Manager/TutorialFingerHintManager.h"
 #include "Scripts/System/CustomUpdate.h"
 #include "engine/assets/ComponentRegistry.h"
 
@@ -39,4 +41,6 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<GameManager>("GameManager");
   registry.Register<LevelManager>("LevelManager");
   registry.Register<TimerManager>("TimerManager");
+  registry.Register<AnalyticsManager>("AnalyticsManager");
+  registry.Register<TutorialFingerHintManager>("TutorialFingerHintManager");
 }

@@ -12,6 +12,7 @@
 #include "Scripts/Utils/GempWrapper.h"
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Notifications.h"
 
@@ -123,7 +124,7 @@ engine::Routine GameManager::Loading() {
     GEMP::Emit(managerRequest);
     co_await engine::NextFrame();
   }
-  // ANALYTICS-SERVICE: engine::Analytics::Current().Initialize() goes here once the service lands.
+  engine::Analytics::Current().Initialize();
   co_await engine::NextFrame();
   for (int32_t stage = 0; stage < _loadingStageCount; ++stage) {
     GEMP::Emit(LoadingStage_Message(stage));

@@ -4,20 +4,13 @@
 
 #include "engine/assets/JsonRecordReader.h"
 #include "engine/assets/JsonRecordWriter.h"
+#include "engine/assets/JsonValues.h"
 
 namespace engine {
 
 namespace {
 
 constexpr int kIndent = 4;
-
-// The library's message starts with its own exception tag; the position and reason follow.
-std::string ParserMessage(const nlohmann::json::exception& e) {
-  const std::string_view message = e.what();
-  const size_t tagEnd = message.find("] ");
-  return "malformed JSON: " +
-         std::string(tagEnd == std::string_view::npos ? message : message.substr(tagEnd + 2));
-}
 
 }  // namespace
 
@@ -33,7 +26,7 @@ bool JsonRecord::Read(std::string_view text, const VisitFields& visitFields, std
   try {
     root = nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& e) {
-    error = ParserMessage(e);
+    error = json_values::ParserMessage(e);
     return false;
   }
   JsonRecordReader reader(root);

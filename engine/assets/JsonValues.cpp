@@ -248,4 +248,11 @@ std::string Describe(const json& j) {
   return text;
 }
 
+std::string ParserMessage(const nlohmann::json::exception& e) {
+  const std::string_view message = e.what();
+  const size_t tagEnd = message.find("] ");
+  return "malformed JSON: " +
+         std::string(tagEnd == std::string_view::npos ? message : message.substr(tagEnd + 2));
+}
+
 }  // namespace engine::json_values

@@ -5,7 +5,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 
@@ -39,5 +39,8 @@ std::string ReadEnum(const nlohmann::json& j, std::span<const EnumEntry> entries
 
 // The value as written in the file, shortened when long.
 std::string Describe(const nlohmann::json& j);
+
+// "malformed JSON: " and the parser's position and reason, without the library's own tag.
+std::string ParserMessage(const nlohmann::json::exception& e);
 
 }  // namespace engine::json_values

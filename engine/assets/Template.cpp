@@ -4,19 +4,9 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonValues.h"
+
 namespace engine {
-
-namespace {
-
-// The library's message starts with its own exception tag; the position and reason follow.
-std::string ParserMessage(const nlohmann::json::exception& e) {
-  const std::string_view message = e.what();
-  const size_t tagEnd = message.find("] ");
-  return "malformed JSON: " +
-         std::string(tagEnd == std::string_view::npos ? message : message.substr(tagEnd + 2));
-}
-
-}  // namespace
 
 Template::Template(std::unique_ptr<const nlohmann::json> document)
     : document_(std::move(document)) {}
@@ -39,7 +29,7 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, std::string& er
     return std::make_shared<Template>(
         std::make_unique<const nlohmann::json>(nlohmann::json::parse(text)));
   } catch (const nlohmann::json::exception& e) {
-    error = ParserMessage(e);
+    error = json_values::ParserMessage(e);
     return nullptr;
   }
 }

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Material;
 class Sprite;
 
 // How much of the sprite is shown: None shows it whole; the others show `fillAmount` of it,
@@ -34,6 +35,9 @@ class Image : public Component {
   void SetSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
   const Color& GetColor() const { return color_; }
   void SetColor(const Color& color) { color_ = color; }
+  // Null draws with the default interface material; a set one is shared with its other users.
+  const std::shared_ptr<Material>& GetMaterial() const { return material_; }
+  void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
   FillMethod GetFillMethod() const { return fillMethod_; }
   void SetFillMethod(FillMethod method) { fillMethod_ = method; }
@@ -56,6 +60,7 @@ class Image : public Component {
  private:
   std::shared_ptr<const Sprite> sprite_;
   Color color_{};
+  std::shared_ptr<Material> material_;
   FillMethod fillMethod_ = FillMethod::None;
   float fillAmount_ = 1.0f;
   int fillOrigin_ = 0;

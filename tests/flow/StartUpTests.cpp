@@ -6,6 +6,7 @@
 
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/Manager/LevelManager.h"
+#include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
 #include "flow/FlowScene.h"
 
@@ -66,6 +67,8 @@ TEST_F(StartUpTest, LoadingReportsTenthsThenSwitchesToTheMainScreenBehindTheCurt
   EXPECT_TRUE(Shown("MainScreen"));
   EXPECT_FALSE(Shown("TitleScreen"));
   EXPECT_EQ(probe.analytics, (std::vector<Analytics>{{AnalyticsType::StartLevel, 1, {}, {}}}));
+  EXPECT_TRUE(Log().Contains("Anal type: StartLevel, params: LevelNumber: 1"));
+  EXPECT_TRUE(engine::Analytics::Current().IsInitialized());
   EXPECT_TRUE(GameManager::GamePause) << "only a pause message or continuing clears it";
 }
 

@@ -3,9 +3,13 @@
 #include "Scripts/Interfaces/Messages/EntityMessages.h"
 #include "Scripts/Interfaces/Messages/UIMessages.h"
 #include "Scripts/System/GEMP.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScaleTween.h"
 #include "engine/ui/ScrollRect.h"
@@ -13,6 +17,15 @@
 void GEMPUIEntity::AfterBaseInit() {
   _tweener = GetComponent<engine::ScaleTween>();
   _scrollRect = GetComponentInParent<engine::ScrollRect>(true);
+}
+
+void GEMPUIEntity::ApplySprite(engine::Image& image, const UISetSprite_Message& message) {
+  if (message.Sprite) {
+    image.SetSprite(message.Sprite);
+    return;
+  }
+  auto& assets = engine::Engine::Current().Service<engine::AssetDatabase>();
+  image.SetSprite(assets.Load<engine::Sprite>(message.SpiteName));
 }
 
 void GEMPUIEntity::I_UITween(Payload* data) {

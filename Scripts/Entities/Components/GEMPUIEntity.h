@@ -4,7 +4,10 @@
 
 #include "Scripts/Entities/Components/GEMPEntity.h"
 
+class UISetSprite_Message;
+
 namespace engine {
+class Image;
 class ScaleTween;
 class ScrollRect;
 }  // namespace engine
@@ -31,6 +34,9 @@ class GEMPUIEntity : public GEMPEntity,
 
  protected:
   void AfterBaseInit() override;
+  // The message's sprite, else the sprite of that name; a name that loads nothing leaves the
+  // image without a sprite.
+  static void ApplySprite(engine::Image& image, const UISetSprite_Message& message);
 
   engine::Ref<engine::ScaleTween> _tweener;
   engine::Ref<engine::ScrollRect> _scrollRect;

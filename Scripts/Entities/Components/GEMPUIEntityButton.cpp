@@ -5,10 +5,7 @@
 #include "Scripts/Interfaces/Messages/UIMessages.h"
 #include "Scripts/System/GEMP.h"
 #include "Scripts/Utils/VibrationUtils.h"
-#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/FieldVisitor.h"
-#include "engine/core/Engine.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -127,14 +124,7 @@ void GEMPUIEntityButton::I_UISetColor(Payload* data) {
 
 void GEMPUIEntityButton::I_UISetSprite(Payload* data) {
   auto* m = Addressed<UISetSprite_Message>(data);
-  if (!m || !_image) return;
-  if (m->Sprite) {
-    _image->SetSprite(m->Sprite);
-    return;
-  }
-  // A name that loads nothing leaves the image without a sprite.
-  auto& assets = engine::Engine::Current().Service<engine::AssetDatabase>();
-  _image->SetSprite(assets.Load<engine::Sprite>(m->SpiteName));
+  if (m && _image) ApplySprite(*_image, *m);
 }
 
 void GEMPUIEntityButton::I_UISetInteractable(Payload* data) {

@@ -4,11 +4,8 @@
 
 #include "Scripts/Interfaces/Messages/EntityMessages.h"
 #include "Scripts/Interfaces/Messages/UIMessages.h"
-#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/FieldVisitor.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 
@@ -34,14 +31,7 @@ void GEMPUIEntityImage::OnUpdate() {
 
 void GEMPUIEntityImage::I_UISetSprite(Payload* data) {
   auto* m = Addressed<UISetSprite_Message>(data);
-  if (!m || !_image) return;
-  if (m->Sprite) {
-    _image->SetSprite(m->Sprite);
-    return;
-  }
-  // A name that loads nothing leaves the image without a sprite.
-  auto& assets = engine::Engine::Current().Service<engine::AssetDatabase>();
-  _image->SetSprite(assets.Load<engine::Sprite>(m->SpiteName));
+  if (m && _image) ApplySprite(*_image, *m);
 }
 
 void GEMPUIEntityImage::I_UISetColor(Payload* data) {
