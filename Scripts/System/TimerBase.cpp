@@ -91,7 +91,7 @@ void TimerBase::Complete() {
   EmitAll(CompleteGEMPEvents);
 }
 
-void TimerBase::EmitAll(Messages messages) {
+void TimerBase::EmitAll(Messages messages) {  // NOLINT(performance-unnecessary-value-param)
   for (const auto& message : messages)
     if (message) GEMP::Emit(*message);
 }

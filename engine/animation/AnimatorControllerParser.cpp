@@ -72,7 +72,7 @@ T Optional(const Node& node, std::string_view key, T fallback, Read read) {
 }
 
 // nlohmann's messages start with "[json.exception.parse_error.101] ".
-std::string WithoutLibraryPrefix(std::string message) {
+std::string WithoutLibraryPrefix(const std::string& message) {
   const size_t end = message.find("] ");
   return end == std::string::npos ? message : message.substr(end + 2);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <glm/vec3.hpp>
 #include <span>
+#include <utility>
 
 #include "Scripts/Interfaces/GEMPBaseMessage.h"
 #include "Scripts/Manager/ResourceType.h"
@@ -77,7 +78,7 @@ class CreateMan_Message : public GEMPBaseMessage {
   CreateMan_Message(engine::Ref<engine::SceneObject> parent, glm::vec3 position,
                     BehaviorType behavior)
       : GEMPBaseMessage(GEMP::Events::CreateMan),
-        Parent(parent),
+        Parent(std::move(parent)),
         Position(position),
         Behavior(behavior) {}
 };
@@ -89,7 +90,9 @@ class CreateCustomer_Message : public GEMPBaseMessage {
   engine::Ref<engine::SceneObject> OUT_Gameobject;
 
   CreateCustomer_Message(engine::Ref<engine::SceneObject> parent, glm::vec3 position)
-      : GEMPBaseMessage(GEMP::Events::CreateCustomer), Parent(parent), Position(position) {}
+      : GEMPBaseMessage(GEMP::Events::CreateCustomer),
+        Parent(std::move(parent)),
+        Position(position) {}
 };
 
 class CreateResident_Message : public GEMPBaseMessage {
@@ -99,5 +102,7 @@ class CreateResident_Message : public GEMPBaseMessage {
   engine::Ref<engine::SceneObject> OUT_Gameobject;
 
   CreateResident_Message(engine::Ref<engine::SceneObject> parent, glm::vec3 position)
-      : GEMPBaseMessage(GEMP::Events::CreateResident), Parent(parent), Position(position) {}
+      : GEMPBaseMessage(GEMP::Events::CreateResident),
+        Parent(std::move(parent)),
+        Position(position) {}
 };

@@ -23,7 +23,8 @@ class EntitySetActive_Message : public EntityMessage {
 
   EntitySetActive_Message(GEMP::Entity entity, bool active,
                           EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::EntitySetActive), Active(active) {}
+      : EntityMessage(entity, std::move(customData), GEMP::Events::EntitySetActive),
+        Active(active) {}
 };
 
 class EntityAnimatorState_Message : public EntityMessage {
@@ -32,7 +33,8 @@ class EntityAnimatorState_Message : public EntityMessage {
 
   EntityAnimatorState_Message(GEMP::Entity entity, int32_t state,
                               EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::EntityAnimatorState), State(state) {}
+      : EntityMessage(entity, std::move(customData), GEMP::Events::EntityAnimatorState),
+        State(state) {}
 };
 
 class EntityAnimatorSetTriger_Message : public EntityMessage {
@@ -41,7 +43,7 @@ class EntityAnimatorSetTriger_Message : public EntityMessage {
 
   EntityAnimatorSetTriger_Message(GEMP::Entity entity, std::string trigerName,
                                   EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::EntityAnimatorSetTriger),
+      : EntityMessage(entity, std::move(customData), GEMP::Events::EntityAnimatorSetTriger),
         TrigerName(std::move(trigerName)) {}
 };
 
@@ -54,7 +56,7 @@ class EntitySetAnimationEvent_Message : public EntityMessage {
   EntitySetAnimationEvent_Message(GEMP::Entity entity, int32_t eventId,
                                   std::shared_ptr<GEMPBaseMessage> message,
                                   EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::EntitySetAnimationEvent),
+      : EntityMessage(entity, std::move(customData), GEMP::Events::EntitySetAnimationEvent),
         EventId(eventId),
         Message(std::move(message)) {}
 };
@@ -66,7 +68,7 @@ class EntitySetPosition_Message : public EntityMessage {
 
   EntitySetPosition_Message(GEMP::Entity entity, glm::vec3 position, bool isLocal,
                             EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::EntitySetPosition),
+      : EntityMessage(entity, std::move(customData), GEMP::Events::EntitySetPosition),
         Position(position),
         IsLocal(isLocal) {}
 };
@@ -78,7 +80,8 @@ class EntitySetRotation_Message : public EntityMessage {
 
   EntitySetRotation_Message(GEMP::Entity entity, glm::vec3 rotation,
                             EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::EntitySetRotation), Rotation(rotation) {}
+      : EntityMessage(entity, std::move(customData), GEMP::Events::EntitySetRotation),
+        Rotation(rotation) {}
 };
 
 // Carries either a sprite name or a sprite; the other stays empty.
@@ -89,11 +92,11 @@ class EntitySetSpriteRenderer_Message : public EntityMessage {
 
   EntitySetSpriteRenderer_Message(GEMP::Entity entity, std::string spriteName,
                                   EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::EntitySetSpriteRenderer),
+      : EntityMessage(entity, std::move(customData), GEMP::Events::EntitySetSpriteRenderer),
         SpriteName(std::move(spriteName)) {}
   EntitySetSpriteRenderer_Message(GEMP::Entity entity, std::shared_ptr<const engine::Sprite> sprite,
                                   EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::EntitySetSpriteRenderer),
+      : EntityMessage(entity, std::move(customData), GEMP::Events::EntitySetSpriteRenderer),
         Sprite(std::move(sprite)) {}
 };
 
@@ -103,7 +106,8 @@ class EntitySetSpriteColor_Message : public EntityMessage {
 
   EntitySetSpriteColor_Message(GEMP::Entity entity, engine::Color color,
                                EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::EntitySetSpriteColor), Color(color) {}
+      : EntityMessage(entity, std::move(customData), GEMP::Events::EntitySetSpriteColor),
+        Color(color) {}
 };
 
 class EntitySetRawImage_Message : public EntityMessage {
@@ -112,7 +116,7 @@ class EntitySetRawImage_Message : public EntityMessage {
 
   EntitySetRawImage_Message(GEMP::Entity entity, std::shared_ptr<const engine::Texture> texture,
                             EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::EntitySetRawImage),
+      : EntityMessage(entity, std::move(customData), GEMP::Events::EntitySetRawImage),
         Texture(std::move(texture)) {}
 };
 
@@ -120,14 +124,14 @@ class EntityParticleSystemPlay_Message : public EntityMessage {
  public:
   explicit EntityParticleSystemPlay_Message(GEMP::Entity entity,
                                             EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::EntityParticleSystemPlay) {}
+      : EntityMessage(entity, std::move(customData), GEMP::Events::EntityParticleSystemPlay) {}
 };
 
 class EntityParticleSystemStop_Message : public EntityMessage {
  public:
   explicit EntityParticleSystemStop_Message(GEMP::Entity entity,
                                             EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::EntityParticleSystemStop) {}
+      : EntityMessage(entity, std::move(customData), GEMP::Events::EntityParticleSystemStop) {}
 };
 
 // The entity answers by emitting EventToThrow with its screen position.
@@ -137,7 +141,7 @@ class EntityThrowUIPositionEvent_Message : public EntityMessage {
 
   EntityThrowUIPositionEvent_Message(GEMP::Entity entity, GEMP::Events eventToThrow,
                                      EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::EntityThrowUIPositionEvent),
+      : EntityMessage(entity, std::move(customData), GEMP::Events::EntityThrowUIPositionEvent),
         EventToThrow(eventToThrow) {}
 };
 
@@ -148,7 +152,7 @@ class EntityThrowPositionEvent_Message : public EntityMessage {
 
   EntityThrowPositionEvent_Message(GEMP::Entity entity, GEMP::Events eventToThrow,
                                    EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::EntityThrowPositionEvent),
+      : EntityMessage(entity, std::move(customData), GEMP::Events::EntityThrowPositionEvent),
         EventToThrow(eventToThrow) {}
 };
 
@@ -163,7 +167,7 @@ class SetRenderPropertyColor_Message : public EntityMessage {
   SetRenderPropertyColor_Message(GEMP::Entity entity, int32_t propertyNameId, engine::Color color,
                                  bool resetToStart, int32_t materialIndex,
                                  EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::SetRenderPropertyColor),
+      : EntityMessage(entity, std::move(customData), GEMP::Events::SetRenderPropertyColor),
         PropertyNameId(propertyNameId),
         Color(color),
         ResetToStart(resetToStart),
@@ -180,7 +184,7 @@ class SetRenderPropertyTexture_Message : public EntityMessage {
                                    std::shared_ptr<const engine::Texture> texture,
                                    int32_t materialIndex,
                                    EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::SetRenderPropertyTexture),
+      : EntityMessage(entity, std::move(customData), GEMP::Events::SetRenderPropertyTexture),
         PropertyNameId(propertyNameId),
         Texture(std::move(texture)),
         MaterialIndex(materialIndex) {}
@@ -197,6 +201,6 @@ class CameraMoveToEntity_Message : public EntityMessage {
 
   CameraMoveToEntity_Message(GEMP::Entity entity, ::CameraMoveTo_Message cameraMoveTo_Message,
                              EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::CameraMoveToEntity),
+      : EntityMessage(entity, std::move(customData), GEMP::Events::CameraMoveToEntity),
         CameraMoveTo_Message(cameraMoveTo_Message) {}
 };

@@ -28,7 +28,8 @@ class UISetText_Message : public EntityMessage {
 
   UISetText_Message(GEMP::Entity entity, std::string text,
                     EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::UISetText), Text(std::move(text)) {}
+      : EntityMessage(entity, std::move(customData), GEMP::Events::UISetText),
+        Text(std::move(text)) {}
 };
 
 class UISetColor_Message : public EntityMessage {
@@ -56,7 +57,7 @@ class UISetColor_Message : public EntityMessage {
 
   UISetColor_Message(GEMP::Entity entity, engine::Color color, TypeColor colorType,
                      EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::UISetColor),
+      : EntityMessage(entity, std::move(customData), GEMP::Events::UISetColor),
         Color(color),
         ColorType(colorType) {}
   UISetColor_Message(GEMP::Entity entity, engine::Color color,
@@ -72,11 +73,12 @@ class UISetSprite_Message : public EntityMessage {
 
   UISetSprite_Message(GEMP::Entity entity, std::string spiteName,
                       EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::UISetSprite),
+      : EntityMessage(entity, std::move(customData), GEMP::Events::UISetSprite),
         SpiteName(std::move(spiteName)) {}
   UISetSprite_Message(GEMP::Entity entity, std::shared_ptr<const engine::Sprite> sprite,
                       EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::UISetSprite), Sprite(std::move(sprite)) {}
+      : EntityMessage(entity, std::move(customData), GEMP::Events::UISetSprite),
+        Sprite(std::move(sprite)) {}
 };
 
 class UISetInteractable_Message : public EntityMessage {
@@ -85,7 +87,7 @@ class UISetInteractable_Message : public EntityMessage {
 
   UISetInteractable_Message(GEMP::Entity entity, bool interactable,
                             EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::UISetInteractable),
+      : EntityMessage(entity, std::move(customData), GEMP::Events::UISetInteractable),
         Interactable(interactable) {}
 };
 
@@ -93,7 +95,7 @@ class UISetNativeSize_Message : public EntityMessage {
  public:
   explicit UISetNativeSize_Message(GEMP::Entity entity,
                                    EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::UISetNativeSize) {}
+      : EntityMessage(entity, std::move(customData), GEMP::Events::UISetNativeSize) {}
 };
 
 class UISetPosition_Message : public EntityMessage {
@@ -102,14 +104,14 @@ class UISetPosition_Message : public EntityMessage {
 
   UISetPosition_Message(GEMP::Entity entity, glm::vec3 pos,
                         EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::UISetPosition), Position(pos) {}
+      : EntityMessage(entity, std::move(customData), GEMP::Events::UISetPosition), Position(pos) {}
 };
 
 class UISetMousePosition_Message : public EntityMessage {
  public:
   explicit UISetMousePosition_Message(GEMP::Entity entity,
                                       EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::UISetMousePosition) {}
+      : EntityMessage(entity, std::move(customData), GEMP::Events::UISetMousePosition) {}
 };
 
 class UITween_Message : public EntityMessage {
@@ -117,7 +119,7 @@ class UITween_Message : public EntityMessage {
   bool Play = false;
 
   UITween_Message(GEMP::Entity entity, bool play, EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::UITween), Play(play) {}
+      : EntityMessage(entity, std::move(customData), GEMP::Events::UITween), Play(play) {}
 };
 
 class UIFillAmount_Message : public EntityMessage {
@@ -128,7 +130,7 @@ class UIFillAmount_Message : public EntityMessage {
 
   UIFillAmount_Message(GEMP::Entity entity, float fillAmount, bool force,
                        EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::UIFillAmount),
+      : EntityMessage(entity, std::move(customData), GEMP::Events::UIFillAmount),
         FillAmount(fillAmount),
         Force(force) {}
 };
@@ -142,7 +144,7 @@ class UIGridInit_Message : public EntityMessage {
 
   UIGridInit_Message(GEMP::Entity entity, std::string cellPrefabName, std::string pagePrefabName,
                      std::string dotPrefabName, EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::UIGridInit),
+      : EntityMessage(entity, std::move(customData), GEMP::Events::UIGridInit),
         CellPrefabName(std::move(cellPrefabName)),
         PagePrefabName(std::move(pagePrefabName)),
         DotPrefabName(std::move(dotPrefabName)) {}
@@ -154,7 +156,7 @@ class UIGridFill_Message : public EntityMessage {
 
   UIGridFill_Message(GEMP::Entity entity, std::vector<std::shared_ptr<BaseDataEntity>> elements,
                      EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::UIGridFill),
+      : EntityMessage(entity, std::move(customData), GEMP::Events::UIGridFill),
         Elements(std::move(elements)) {}
 };
 
@@ -164,7 +166,8 @@ class UIGridSelectCell_Message : public EntityMessage {
 
   UIGridSelectCell_Message(GEMP::Entity entity, int32_t cellId,
                            EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::UIGridSelectCell), CellId(cellId) {}
+      : EntityMessage(entity, std::move(customData), GEMP::Events::UIGridSelectCell),
+        CellId(cellId) {}
 };
 
 // Opens either a list of cells or one cell: an empty list or an OpenedElement of -1 opens
@@ -176,11 +179,11 @@ class UIGridSetOpened_Message : public EntityMessage {
 
   UIGridSetOpened_Message(GEMP::Entity entity, std::vector<int32_t> openedElementsId,
                           EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::UIGridSetOpened),
+      : EntityMessage(entity, std::move(customData), GEMP::Events::UIGridSetOpened),
         OpenedElementsId(std::move(openedElementsId)) {}
   UIGridSetOpened_Message(GEMP::Entity entity, int32_t openedElement,
                           EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::UIGridSetOpened),
+      : EntityMessage(entity, std::move(customData), GEMP::Events::UIGridSetOpened),
         OpenedElement(openedElement) {}
 };
 
@@ -190,7 +193,8 @@ class UIGridScrollEnabled_Message : public EntityMessage {
 
   UIGridScrollEnabled_Message(GEMP::Entity entity, bool enabled,
                               EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::UIGridScrollEnabled), Enabled(enabled) {}
+      : EntityMessage(entity, std::move(customData), GEMP::Events::UIGridScrollEnabled),
+        Enabled(enabled) {}
 };
 
 class UISimpleGridInit_Message : public EntityMessage {
@@ -199,7 +203,7 @@ class UISimpleGridInit_Message : public EntityMessage {
 
   UISimpleGridInit_Message(GEMP::Entity entity, std::string cellPrefab,
                            EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::UISimpleGridInit),
+      : EntityMessage(entity, std::move(customData), GEMP::Events::UISimpleGridInit),
         CellPrefab(std::move(cellPrefab)) {}
 };
 
@@ -209,7 +213,7 @@ class UISimpleGridFill_Message : public EntityMessage {
 
   UISimpleGridFill_Message(GEMP::Entity entity, std::vector<std::string> objectNames,
                            EntityCustomData customData = EntityCustomData())
-      : EntityMessage(entity, customData, GEMP::Events::UISimpleGridFill),
+      : EntityMessage(entity, std::move(customData), GEMP::Events::UISimpleGridFill),
         ObjectNames(std::move(objectNames)) {}
 };
 
