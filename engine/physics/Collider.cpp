@@ -33,7 +33,12 @@ void Collider::SetTrigger(bool isTrigger) {
 }
 
 Bounds Collider::GetBounds() {
-  SyncBody();
+  // A shape rebuilt while in the world must go through the world.
+  auto* world = Engine::Current().FindService<PhysicsWorld>();
+  if (world && world->Contains(*this))
+    world->Sync(*this);
+  else
+    SyncBody();
   btVector3 min;
   btVector3 max;
   shape_->getAabb(body_->getWorldTransform(), min, max);

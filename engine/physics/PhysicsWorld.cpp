@@ -128,13 +128,15 @@ Collider* PhysicsWorld::Find(int32_t id) const {
 }
 
 void PhysicsWorld::SyncAll() {
-  for (auto& [id, collider] : colliders_) {
-    if (!collider->SyncBody()) continue;
-    // Cached pair algorithms belong to the old shape.
-    btBroadphaseProxy* proxy = collider->Body().getBroadphaseHandle();
-    bullet_->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &bullet_->dispatcher);
-  }
+  for (auto& [id, collider] : colliders_) Sync(*collider);
   bullet_->world.updateAabbs();
+}
+
+void PhysicsWorld::Sync(Collider& collider) {
+  if (!collider.SyncBody()) return;
+  // Cached pair algorithms belong to the old shape.
+  btBroadphaseProxy* proxy = collider.Body().getBroadphaseHandle();
+  bullet_->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &bullet_->dispatcher);
 }
 
 void PhysicsWorld::FixedStep(float) {

@@ -69,6 +69,8 @@ class PhysicsWorld : public EngineService {
   // Drops the collider without callbacks: it is being freed.
   void Forget(Collider& collider);
   void SyncAll();
+  // Brings one member collider to its object's placement.
+  void Sync(Collider& collider);
   std::set<PairKey> CurrentOverlaps();
   void DeliverExits(const std::set<PairKey>& current);
   void DeliverEntersAndStays(const std::set<PairKey>& current);

@@ -151,6 +151,26 @@ TEST_F(CharacterControllerTest, ClimbsLedgesUpToTheStepOffsetAndNoHigher) {
   }
 }
 
+// Counts the trigger callbacks its object hears.
+class TriggerCounter : public engine::Component {
+ public:
+  void OnTriggerEnter(engine::Collider&) override { ++enters; }
+  void OnTriggerExit(engine::Collider&) override { ++exits; }
+  int enters = 0;
+  int exits = 0;
+};
+
+TEST_F(CharacterControllerTest, TriggersHearAControllerWalkingThroughThem) {
+  SceneObject& area = Block("Area", {3, 1, 0}, {1, 2, 4});
+  area.GetComponent<BoxCollider>()->SetTrigger(true);
+  const auto& counter = area.AddComponent<TriggerCounter>();
+  SceneObject& character = Character({4, 0, 0});
+  StepFor(2.0f);
+  EXPECT_GT(character.GetTransform().Position().x, 7.0f) << "a trigger does not block";
+  EXPECT_EQ(counter.enters, 1);
+  EXPECT_EQ(counter.exits, 1);
+}
+
 TEST_F(CharacterControllerTest, ADisabledControllerDoesNotMove) {
   SceneObject& character = Character({3, 0, 0});
   auto& controller = *character.GetComponent<CharacterController>();

@@ -79,6 +79,17 @@ TEST_F(TriggerTest, EnterStayAndExitReachBothObjectsOnPhysicsSteps) {
   EXPECT_EQ(Step(3), Lines{});
 }
 
+TEST_F(TriggerTest, ResizingOrRescalingAColliderInTheWorldChangesWhatItOverlaps) {
+  SceneObject& area = Body("Area", {0, 0, 0}, true);
+  Body("Walker", {2, 0, 0}, false);
+  EXPECT_EQ(Step(), Lines{});
+  area.GetTransform().SetLocalScale({3, 1, 1});
+  EXPECT_FLOAT_EQ(area.GetComponent<BoxCollider>()->GetBounds().max.x, 1.5f);
+  EXPECT_EQ(Step(), (Lines{"Area enter Walker", "Walker enter Area"}));
+  area.GetComponent<BoxCollider>()->SetSize({0.5f, 1, 1});
+  EXPECT_EQ(Step(), (Lines{"Area exit Walker", "Walker exit Area"}));
+}
+
 TEST_F(TriggerTest, CallbacksFollowFixedStepsNotFrames) {
   Body("Area", {0, 0, 0}, true);
   Body("Walker", {0.5f, 0, 0}, false);
