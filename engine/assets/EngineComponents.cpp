@@ -2,6 +2,10 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
@@ -19,15 +23,19 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<Animator>("Animator");
   registry.Register<AudioListener>("AudioListener");
   registry.Register<AudioSource>("AudioSource");
+  registry.Register<BoxCollider>("BoxCollider");
   registry.Register<Button>("Button");
   registry.Register<Camera>("Camera");
+  registry.Register<CapsuleCollider>("CapsuleCollider");
   registry.Register<Canvas>("Canvas");
+  registry.Register<CharacterController>("CharacterController");
   registry.Register<Image>("Image");
   registry.Register<RawImage>("RawImage");
   registry.Register<RectTransform>("RectTransform");
   registry.Register<Renderer>("Renderer");
   registry.Register<ScaleTween>("ScaleTween");
   registry.Register<ScrollRect>("ScrollRect");
+  registry.Register<SphereCollider>("SphereCollider");
   registry.Register<Text>("Text");
 }
 

@@ -18,6 +18,7 @@ constexpr std::array kNamedLayers{
     NamedLayer{2, "Ignore Raycast"},
     NamedLayer{4, "Water"},
     NamedLayer{5, "UI"},
+    NamedLayer{8, "RaycastArea"},
 };
 
 }  // namespace

@@ -1,0 +1,77 @@
+#include "engine/physics/Collider.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+
+#include "engine/assets/FieldVisitor.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+Collider::Collider() : body_(std::make_unique<btCollisionObject>()) {
+  body_->setUserPointer(this);
+}
+
+Collider::~Collider() {
+  if (!Engine::Exists()) return;
+  if (auto* world = Engine::Current().FindService<PhysicsWorld>()) world->Forget(*this);
+}
+
+void Collider::Fields(FieldVisitor& v) {
+  v.Field("isTrigger", isTrigger_);
+  CenterField(v);
+}
+
+void Collider::CenterField(FieldVisitor& v) {
+  v.Field("center", center_);
+}
+
+void Collider::SetTrigger(bool isTrigger) {
+  isTrigger_ = isTrigger;
+}
+
+Bounds Collider::GetBounds() {
+  // A shape rebuilt while in the world must go through the world.
+  auto* world = Engine::Current().FindService<PhysicsWorld>();
+  if (world && world->Contains(*this))
+    world->Sync(*this);
+  else
+    SyncBody();
+  btVector3 min;
+  btVector3 max;
+  shape_->getAabb(body_->getWorldTransform(), min, max);
+  return {ToGlm(min), ToGlm(max)};
+}
+
+void Collider::OnEnable() {
+  Engine::Current().Service<PhysicsWorld>().Add(*this);
+}
+
+void Collider::OnDisable() {
+  if (auto* world = Engine::Current().FindService<PhysicsWorld>()) world->Remove(*this);
+}
+
+bool Collider::SyncBody() {
+  const Transform& t = GetTransform();
+  const glm::vec3 scale = t.LossyScale();
+  const bool rebuild = shapeDirty_ || !shape_ || scale != shapeScale_;
+  if (rebuild) {
+    // The body may point at the old shape until the new one is set.
+    std::unique_ptr<btCollisionShape> shape = CreateShape(scale);
+    body_->setCollisionShape(shape.get());
+    shape_ = std::move(shape);
+    shapeScale_ = scale;
+    shapeDirty_ = false;
+  }
+  const glm::quat rotation = KeepsUpright() ? glm::quat(1.0f, 0.0f, 0.0f, 0.0f) : t.Rotation();
+  const glm::vec3 offset = KeepsUpright() ? center_ : rotation * (center_ * scale);
+  const glm::vec3 origin = t.Position() + offset;
+  body_->setWorldTransform(btTransform(ToBullet(rotation), ToBullet(origin)));
+  const int flags = body_->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  body_->setCollisionFlags(isTrigger_ ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE : flags);
+  return rebuild;
+}
+
+}  // namespace engine

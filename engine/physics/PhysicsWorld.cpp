@@ -1,0 +1,239 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <BulletCollision/CollisionShapes/btConvexShape.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/CapsuleShape.h"
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+struct PhysicsWorld::Bullet {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+};
+
+namespace {
+
+// Far enough for any level; Bullet needs a finite end point.
+constexpr float kLongestRay = 1.0e5f;
+
+Collider* ColliderOf(const btCollisionObject* body) {
+  return static_cast<Collider*>(body->getUserPointer());
+}
+
+bool Touching(const btPersistentManifold& manifold) {
+  for (int i = 0; i < manifold.getNumContacts(); ++i)
+    if (manifold.getContactPoint(i).getDistance() <= 0.0f) return true;
+  return false;
+}
+
+// The components that hear about `other`, listed up front: a callback may add components.
+void Tell(Collider& receiver, Collider& other, void (Component::*hook)(Collider&)) {
+  SceneObject& object = receiver.GetSceneObject();
+  if (object.DestroyPending()) return;
+  std::vector<Component*> listeners;
+  for (const auto& c : object.Components()) listeners.push_back(c.get());
+  for (Component* c : listeners)
+    if (c->IsActiveAndEnabled()) (c->*hook)(other);
+}
+
+void TellBoth(Collider& a, Collider& b, void (Component::*hook)(Collider&)) {
+  Tell(a, b, hook);
+  Tell(b, a, hook);
+}
+
+// Closest solid hit of a sweep, skipping the mover itself and triggers.
+class SolidSweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
+ public:
+  SolidSweepCallback(const btVector3& from, const btVector3& to, const btCollisionObject* self)
+      : ClosestConvexResultCallback(from, to), self_(self) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* body = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (body == self_ || !body->hasContactResponse()) return false;
+    // The mover's other colliders travel with it.
+    if (self_ && &ColliderOf(body)->GetSceneObject() == &ColliderOf(self_)->GetSceneObject())
+      return false;
+    return ClosestConvexResultCallback::needsCollision(proxy);
+  }
+
+ private:
+  const btCollisionObject* self_;
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (auto& [id, collider] : colliders_) bullet_->world.removeCollisionObject(&collider->Body());
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+  if (Contains(collider)) return;
+  collider.SyncBody();
+  bullet_->world.addCollisionObject(&collider.Body());
+  colliders_.emplace(collider.GetInstanceID(), &collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  if (!Contains(collider)) return;
+  const int32_t id = collider.GetInstanceID();
+  std::vector<PairKey> parted;
+  for (const PairKey& key : overlaps_)
+    if (key.first == id || key.second == id) parted.push_back(key);
+  Forget(collider);
+  for (const PairKey& key : parted) {
+    Collider* other = Find(key.first == id ? key.second : key.first);
+    if (!other) continue;
+    // The same order as on a step: the older collider's side first.
+    if (key.first == id)
+      TellBoth(collider, *other, &Component::OnTriggerExit);
+    else
+      TellBoth(*other, collider, &Component::OnTriggerExit);
+  }
+}
+
+void PhysicsWorld::Forget(Collider& collider) {
+  const auto found = colliders_.find(collider.GetInstanceID());
+  if (found == colliders_.end() || found->second != &collider) return;
+  bullet_->world.removeCollisionObject(&collider.Body());
+  colliders_.erase(found);
+  // Nothing may reach this collider after it is freed.
+  std::erase_if(overlaps_, [id = collider.GetInstanceID()](const PairKey& key) {
+    return key.first == id || key.second == id;
+  });
+}
+
+bool PhysicsWorld::Contains(const Collider& collider) const {
+  const auto found = colliders_.find(collider.GetInstanceID());
+  return found != colliders_.end() && found->second == &collider;
+}
+
+Collider* PhysicsWorld::Find(int32_t id) const {
+  const auto found = colliders_.find(id);
+  return found == colliders_.end() ? nullptr : found->second;
+}
+
+void PhysicsWorld::SyncAll() {
+  for (auto& [id, collider] : colliders_) Sync(*collider);
+  bullet_->world.updateAabbs();
+}
+
+void PhysicsWorld::Sync(Collider& collider) {
+  if (!collider.SyncBody()) return;
+  // Cached pair algorithms belong to the old shape.
+  btBroadphaseProxy* proxy = collider.Body().getBroadphaseHandle();
+  bullet_->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &bullet_->dispatcher);
+}
+
+void PhysicsWorld::FixedStep(float) {
+  SyncAll();
+  bullet_->world.performDiscreteCollisionDetection();
+  const std::set<PairKey> current = CurrentOverlaps();
+  DeliverExits(current);
+  DeliverEntersAndStays(current);
+}
+
+std::set<PhysicsWorld::PairKey> PhysicsWorld::CurrentOverlaps() {
+  std::set<PairKey> current;
+  btDispatcher& dispatcher = bullet_->dispatcher;
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+    Collider* a = ColliderOf(manifold.getBody0());
+    Collider* b = ColliderOf(manifold.getBody1());
+    if (!a->IsTrigger() && !b->IsTrigger()) continue;
+    if (&a->GetSceneObject() == &b->GetSceneObject() || !Touching(manifold)) continue;
+    current.insert(std::minmax(a->GetInstanceID(), b->GetInstanceID()));
+  }
+  return current;
+}
+
+void PhysicsWorld::DeliverExits(const std::set<PairKey>& current) {
+  std::vector<PairKey> parted;
+  std::set_difference(overlaps_.begin(), overlaps_.end(), current.begin(), current.end(),
+                      std::back_inserter(parted));
+  for (const PairKey& key : parted) {
+    // A callback before this one may have removed a collider and delivered the exit already.
+    if (overlaps_.erase(key) == 0) continue;
+    Collider* a = Find(key.first);
+    Collider* b = Find(key.second);
+    if (a && b) TellBoth(*a, *b, &Component::OnTriggerExit);
+  }
+}
+
+void PhysicsWorld::DeliverEntersAndStays(const std::set<PairKey>& current) {
+  for (const PairKey& key : current) {
+    Collider* a = Find(key.first);
+    Collider* b = Find(key.second);
+    if (!a || !b) continue;
+    const auto hook =
+        overlaps_.insert(key).second ? &Component::OnTriggerEnter : &Component::OnTriggerStay;
+    Tell(*a, *b, hook);
+    // The first side's callbacks may have removed one of the two; its exit went out then.
+    if (overlaps_.contains(key)) Tell(*b, *a, hook);
+  }
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction,
+                                                 float maxDistance, int32_t layerMask) {
+  std::vector<RaycastHit> hits;
+  const float length = glm::length(direction);
+  if (!(length > 0.0f) || !(maxDistance > 0.0f)) return hits;
+  const glm::vec3 unit = direction / length;
+  const float reach = std::min(maxDistance, kLongestRay);
+  SyncAll();
+  const btVector3 from = ToBullet(origin);
+  const btVector3 to = ToBullet(origin + unit * reach);
+  btCollisionWorld::AllHitsRayResultCallback found(from, to);
+  bullet_->world.rayTest(from, to, found);
+  for (int i = 0; i < found.m_collisionObjects.size(); ++i) {
+    Collider* collider = ColliderOf(found.m_collisionObjects[i]);
+    const int layer = collider->GetSceneObject().Layer();
+    if (layer < 0 || layer >= 32 || (static_cast<uint32_t>(layerMask) & (1u << layer)) == 0)
+      continue;
+    hits.push_back({collider, ToGlm(found.m_hitPointWorld[i]),
+                    glm::normalize(ToGlm(found.m_hitNormalWorld[i])),
+                    found.m_hitFractions[i] * reach});
+  }
+  std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.collider->GetInstanceID() < b.collider->GetInstanceID();
+  });
+  return hits;
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction,
+                                                float maxDistance, int32_t layerMask) {
+  std::vector<RaycastHit> hits = RaycastAll(origin, direction, maxDistance, layerMask);
+  if (hits.empty()) return std::nullopt;
+  return hits.front();
+}
+
+std::optional<SweepHit> PhysicsWorld::SweepCapsule(float radius, float height, glm::vec3 from,
+                                                   glm::vec3 to, const Collider* self) {
+  SyncAll();
+  const std::unique_ptr<btCollisionShape> shape = MakeCapsuleShape(radius, height);
+  const btTransform start(btQuaternion::getIdentity(), ToBullet(from));
+  const btTransform end(btQuaternion::getIdentity(), ToBullet(to));
+  const btCollisionObject* selfBody = self ? &self->Body() : nullptr;
+  SolidSweepCallback found(start.getOrigin(), end.getOrigin(), selfBody);
+  bullet_->world.convexSweepTest(static_cast<const btConvexShape*>(shape.get()), start, end, found);
+  if (!found.hasHit()) return std::nullopt;
+  return SweepHit{ColliderOf(found.m_hitCollisionObject), ToGlm(found.m_hitPointWorld),
+                  glm::normalize(ToGlm(found.m_hitNormalWorld)), found.m_closestHitFraction};
+}
+
+}  // namespace engine
