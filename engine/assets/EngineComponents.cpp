@@ -7,6 +7,8 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -33,6 +35,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<RawImage>("RawImage");
   registry.Register<RectTransform>("RectTransform");
   registry.Register<Renderer>("Renderer");
+  registry.Register<MeshRenderer>("MeshRenderer");
+  registry.Register<Light>("Light");
   registry.Register<ScaleTween>("ScaleTween");
   registry.Register<ScrollRect>("ScrollRect");
   registry.Register<SphereCollider>("SphereCollider");

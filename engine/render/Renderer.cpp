@@ -4,7 +4,30 @@
 
 namespace engine {
 
-Renderer::~Renderer() = default;
+namespace {
+
+std::vector<Renderer*>& EnabledList() {
+  static std::vector<Renderer*> renderers;
+  return renderers;
+}
+
+}  // namespace
+
+Renderer::~Renderer() {
+  std::erase(EnabledList(), this);
+}
+
+const std::vector<Renderer*>& Renderer::EnabledRenderers() {
+  return EnabledList();
+}
+
+void Renderer::OnEnable() {
+  EnabledList().push_back(this);
+}
+
+void Renderer::OnDisable() {
+  std::erase(EnabledList(), this);
+}
 
 const MaterialPropertyBlock* Renderer::MaterialValues() const {
   return sharedMaterial_ ? &sharedMaterial_->Values() : nullptr;

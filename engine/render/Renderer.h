@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -10,13 +11,20 @@
 namespace engine {
 
 class Material;
+struct RenderFrame;
 
 // What an object is drawn with: a shared material and this renderer's own overrides of its
-// properties. Data only for now; the draw reads the effective values below.
+// properties. Kinds of renderer (meshes, sprites, particles, trails) add what they draw to the
+// frame in Submit; the render system asks every enabled renderer of an active object.
 class Renderer : public Component {
  public:
   Renderer() = default;
   ~Renderer() override;
+
+  // Enabled renderers on active objects, in the order they were enabled.
+  static const std::vector<Renderer*>& EnabledRenderers();
+
+  virtual void Submit(RenderFrame&) const {}
 
   const std::shared_ptr<Material>& SharedMaterial() const { return sharedMaterial_; }
   void SetSharedMaterial(std::shared_ptr<Material> material) {
@@ -33,6 +41,9 @@ class Renderer : public Component {
   std::optional<Color> EffectiveColor(int32_t id) const;
   std::shared_ptr<const Texture> EffectiveTexture(int32_t id) const;
   std::optional<float> EffectiveFloat(int32_t id) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   const MaterialPropertyBlock* MaterialValues() const;

@@ -71,6 +71,10 @@ void PointerEvents::Click(SceneObject& target, glm::vec2 position) {
   Release(target, position);
 }
 
+void PointerEvents::Drag(glm::vec2 position) {
+  Current().PointerMove(position);
+}
+
 void PointerEvents::Enter(SceneObject& target, glm::vec2 position) {
   Deliver(target, {position, position}, &PointerHandler::OnPointerEnter);
 }
@@ -85,6 +89,11 @@ void PointerEvents::PointerDown(glm::vec2 screenPoint) {
 
 void PointerEvents::PointerUp(glm::vec2 screenPoint) {
   Up(TargetUnder(Engine::Current().GetScene(), screenPoint), screenPoint);
+}
+
+void PointerEvents::PointerMove(glm::vec2 screenPoint) {
+  if (SceneObject* pressed = pressed_.Get())
+    Deliver(*pressed, {screenPoint, pressPosition_}, &PointerHandler::OnDrag);
 }
 
 SceneObject* PointerEvents::TargetUnder(const Scene& scene, glm::vec2 screenPoint) {

@@ -10,8 +10,8 @@ namespace engine {
 class Scene;
 class SceneObject;
 
-// The primary pointer's dispatcher. Up goes to the object that took the down; a click follows
-// when the pointer comes up over that same object. The input layer calls PointerDown/PointerUp
+// The primary pointer's dispatcher. Drags and up go to the object that took the down; a click
+// follows when the pointer comes up over that same object. The input layer calls PointerDown/PointerUp
 // with screen points; tests and scripted input name the object with Press/Release/Click.
 class PointerEvents : public EngineService {
  public:
@@ -20,12 +20,15 @@ class PointerEvents : public EngineService {
   static void Press(SceneObject& target, glm::vec2 position);
   static void Release(SceneObject& over, glm::vec2 position);
   static void Click(SceneObject& target, glm::vec2 position);
+  // Moves the pressed pointer: the object that took the press gets OnDrag.
+  static void Drag(glm::vec2 position);
   static void Enter(SceneObject& target, glm::vec2 position);
   static void Exit(SceneObject& target, glm::vec2 position);
 
   // Target the object under the screen point in the running scene.
   void PointerDown(glm::vec2 screenPoint);
   void PointerUp(glm::vec2 screenPoint);
+  void PointerMove(glm::vec2 screenPoint);
 
   // The object whose pointer handlers take what lands on the topmost raycast target under the
   // point: that target or its nearest ancestor with a handler. Null when nothing is there.

@@ -19,6 +19,8 @@ class PointerHandler {
   virtual void OnPointerDown(const PointerEventData&) {}
   virtual void OnPointerUp(const PointerEventData&) {}
   virtual void OnPointerClick(const PointerEventData&) {}
+  // The pressed pointer moved; delivered to the object that took the press, wherever it is now.
+  virtual void OnDrag(const PointerEventData&) {}
   virtual void OnPointerEnter(const PointerEventData&) {}
   virtual void OnPointerExit(const PointerEventData&) {}
 };

@@ -1,0 +1,48 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiDrawBuilder.h"
+
+namespace engine {
+
+void RenderFrame::Clear() {
+  view.reset();
+  light = {};
+  meshes.clear();
+  outlines.clear();
+  world.clear();
+  ui.clear();
+}
+
+RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {}
+
+RenderSystem& RenderSystem::Current() {
+  return Engine::Current().Service<RenderSystem>();
+}
+
+const RenderFrame& RenderSystem::BuildFrame() {
+  frame_.Clear();
+  const Screen& screen = engine_.Service<Screen>();
+  frame_.viewport = {screen.Width(), screen.Height()};
+  if (const Camera* camera = Camera::Main()) {
+    const Color& background = camera->BackgroundColor();
+    frame_.view = RenderView{camera->ViewMatrix(), camera->ProjectionMatrix(),
+                             camera->GetTransform().Position(),
+                             {background.r, background.g, background.b, background.a}};
+  }
+  if (const Light* light = Light::Active()) frame_.light = light->ToRenderLight();
+  for (const Renderer* renderer : Renderer::EnabledRenderers()) renderer->Submit(frame_);
+  UiDrawBuilder::Append(engine_.GetScene(), frame_);
+  return frame_;
+}
+
+void RenderSystem::Render() {
+  if (!backend_->WantsFrames()) return;
+  backend_->Draw(BuildFrame());
+}
+
+}  // namespace engine
