@@ -1,0 +1,65 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+namespace {
+
+// SDL's video subsystem is shared by every window of the process.
+bool StartVideo(bool offscreen, std::string& error) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+  error = std::string("Cannot start the video system: ") + SDL_GetError();
+  return false;
+}
+
+void RequestGles3() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Create(const Settings& settings, std::string& error) {
+  if (!StartVideo(settings.offscreen, error)) return nullptr;
+  RequestGles3();
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  SDL_Window* window =
+      SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       settings.size.x, settings.size.y, flags);
+  if (!window) {
+    error = std::string("Cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) {
+    error = std::string("Cannot create an OpenGL ES 3.0 context: ") + SDL_GetError();
+    SDL_DestroyWindow(window);
+    return nullptr;
+  }
+  return std::unique_ptr<Window>(new Window(window, context));
+}
+
+Window::~Window() {
+  SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+  SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+}
+
+glm::ivec2 Window::DrawableSize() const {
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &width, &height);
+  return {width, height};
+}
+
+void Window::SwapBuffers() {
+  SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// A window with an OpenGL ES 3.0 context, current on this thread while the window lives.
+// Offscreen windows use SDL's offscreen video driver (with Mesa's software rasteriser where
+// there is no GPU), so drawing and screenshots work without a display.
+class Window {
+ public:
+  struct Settings {
+    std::string title = "Saltmere";
+    // Portrait, like a phone; any size works.
+    glm::ivec2 size{540, 960};
+    bool offscreen = false;
+    bool resizable = true;
+  };
+
+  // Null, with the reason in `error`, when no window or context can be made.
+  static std::unique_ptr<Window> Create(const Settings& settings, std::string& error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Drawable size in pixels (differs from the window size on high-density displays).
+  glm::ivec2 DrawableSize() const;
+  void SwapBuffers();
+  // The native handle, for the event loop.
+  void* Handle() const { return window_; }
+
+ private:
+  Window(void* window, void* context) : window_(window), context_(context) {}
+
+  void* window_;
+  void* context_;
+};
+
+}  // namespace engine
