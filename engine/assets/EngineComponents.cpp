@@ -9,7 +9,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -37,10 +40,13 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<Renderer>("Renderer");
   registry.Register<MeshRenderer>("MeshRenderer");
   registry.Register<Light>("Light");
+  registry.Register<ParticleSystem>("ParticleSystem");
   registry.Register<ScaleTween>("ScaleTween");
   registry.Register<ScrollRect>("ScrollRect");
   registry.Register<SphereCollider>("SphereCollider");
+  registry.Register<SpriteRenderer>("SpriteRenderer");
   registry.Register<Text>("Text");
+  registry.Register<TrailRenderer>("TrailRenderer");
 }
 
 }  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/render/TrailRenderer.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+
+#include "engine/assets/FieldVisitor.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/ViewFacing.h"
+
+namespace engine {
+
+namespace {
+
+// Below this a point is the same place as its neighbour.
+constexpr float kSamePlace = 1e-5f;
+
+}  // namespace
+
+void TrailRenderer::Fields(FieldVisitor& v) {
+  v.Field("time", time_);
+  v.Field("startWidth", startWidth_);
+  v.Field("endWidth", endWidth_);
+  v.Field("startColor", startColor_);
+  v.Field("endColor", endColor_);
+  v.Field("minVertexDistance", minVertexDistance_);
+  v.Field("emitting", emitting_);
+}
+
+void TrailRenderer::Clear() {
+  points_.clear();
+}
+
+void TrailRenderer::OnEnable() {
+  Renderer::OnEnable();
+  // Whatever happened while disabled is not a path the object travelled.
+  Clear();
+}
+
+void TrailRenderer::OnLateUpdate() {
+  now_ = Time::GameTime();
+  head_ = GetTransform().Position();
+  DropExpired();
+  if (emitting_) Record(head_);
+}
+
+void TrailRenderer::DropExpired() {
+  const auto alive = std::find_if(points_.begin(), points_.end(), [this](const Point& p) {
+    return now_ - p.birth < static_cast<double>(time_);
+  });
+  points_.erase(points_.begin(), alive);
+}
+
+void TrailRenderer::Record(glm::vec3 position) {
+  if (time_ <= 0.0f) return;
+  if (!points_.empty() && glm::distance(position, points_.back().position) < minVertexDistance_)
+    return;
+  if (points_.size() >= kMaxPoints) points_.erase(points_.begin());
+  points_.push_back({position, now_});
+}
+
+void TrailRenderer::Submit(RenderFrame& frame) const {
+  if (!frame.view || time_ <= 0.0f) return;
+  strip_.clear();
+  if (emitting_) strip_.push_back({head_, 0.0f});
+  for (auto p = points_.rbegin(); p != points_.rend(); ++p) {
+    if (!strip_.empty() && glm::distance(p->position, strip_.back().position) < kSamePlace)
+      continue;
+    strip_.push_back({p->position, static_cast<float>(now_ - p->birth)});
+  }
+  if (strip_.size() < 2) return;
+
+  const ViewFacing facing(*frame.view);
+  WorldGeometry& geometry = frame.world.emplace_back();
+  geometry.vertices.reserve(strip_.size() * 2);
+  geometry.indices.reserve((strip_.size() - 1) * 6);
+  glm::vec3 side = facing.up;
+  for (size_t i = 0; i < strip_.size(); ++i) {
+    const glm::vec3 position = strip_[i].position;
+    const glm::vec3 towardTail =
+        strip_[std::min(i + 1, strip_.size() - 1)].position - strip_[i == 0 ? 0 : i - 1].position;
+    // Across the strip and square to the line of sight; when the strip points straight at the
+    // camera there is no such direction, so the last one is kept.
+    const glm::vec3 across = glm::cross(towardTail, facing.TowardViewer(position));
+    if (glm::length(across) > kSamePlace) side = glm::normalize(across);
+    const float t = std::clamp(strip_[i].age / time_, 0.0f, 1.0f);
+    const float halfWidth = 0.5f * (startWidth_ + (endWidth_ - startWidth_) * t);
+    const glm::vec4 color = ToVec4(startColor_) + (ToVec4(endColor_) - ToVec4(startColor_)) * t;
+    const glm::vec3 normal = facing.TowardViewer(position);
+    geometry.vertices.push_back({position - side * halfWidth, normal, {t, 0.0f}, color});
+    geometry.vertices.push_back({position + side * halfWidth, normal, {t, 1.0f}, color});
+  }
+  for (uint32_t i = 0; i + 1 < strip_.size(); ++i) {
+    const uint32_t right = 2 * i, left = 2 * i + 1, nextRight = 2 * i + 2, nextLeft = 2 * i + 3;
+    for (uint32_t v : {right, nextRight, nextLeft, right, nextLeft, left})
+      geometry.indices.push_back(v);
+  }
+}
+
+}  // namespace engine
