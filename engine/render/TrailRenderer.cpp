@@ -30,6 +30,13 @@ void TrailRenderer::Fields(FieldVisitor& v) {
 
 void TrailRenderer::Clear() {
   points_.clear();
+  resumed_ = false;
+}
+
+void TrailRenderer::SetEmitting(bool emitting) {
+  // Left fading points are not joined to where emission picks up again.
+  if (emitting && !emitting_ && !points_.empty()) resumed_ = true;
+  emitting_ = emitting;
 }
 
 void TrailRenderer::OnEnable() {
@@ -54,20 +61,24 @@ void TrailRenderer::DropExpired() {
 
 void TrailRenderer::Record(glm::vec3 position) {
   if (time_ <= 0.0f) return;
-  if (!points_.empty() && glm::distance(position, points_.back().position) < minVertexDistance_)
+  if (!resumed_ && !points_.empty() &&
+      glm::distance(position, points_.back().position) < minVertexDistance_)
     return;
   if (points_.size() >= kMaxPoints) points_.erase(points_.begin());
-  points_.push_back({position, now_});
+  points_.push_back({position, now_, resumed_});
+  resumed_ = false;
 }
 
 void TrailRenderer::Submit(RenderFrame& frame) const {
   if (!frame.view || time_ <= 0.0f) return;
   strip_.clear();
-  if (emitting_) strip_.push_back({head_, 0.0f});
+  if (emitting_) strip_.push_back({head_, 0.0f, false});
   for (auto p = points_.rbegin(); p != points_.rend(); ++p) {
-    if (!strip_.empty() && glm::distance(p->position, strip_.back().position) < kSamePlace)
+    if (!strip_.empty() && glm::distance(p->position, strip_.back().position) < kSamePlace) {
+      strip_.back().startsRun = strip_.back().startsRun || p->startsRun;
       continue;
-    strip_.push_back({p->position, static_cast<float>(now_ - p->birth)});
+    }
+    strip_.push_back({p->position, static_cast<float>(now_ - p->birth), p->startsRun});
   }
   if (strip_.size() < 2) return;
 
@@ -78,8 +89,10 @@ void TrailRenderer::Submit(RenderFrame& frame) const {
   glm::vec3 side = facing.up;
   for (size_t i = 0; i < strip_.size(); ++i) {
     const glm::vec3 position = strip_[i].position;
-    const glm::vec3 towardTail =
-        strip_[std::min(i + 1, strip_.size() - 1)].position - strip_[i == 0 ? 0 : i - 1].position;
+    const bool joinsNewer = i > 0 && !strip_[i - 1].startsRun;
+    const bool joinsOlder = i + 1 < strip_.size() && !strip_[i].startsRun;
+    const glm::vec3 towardTail = (joinsOlder ? strip_[i + 1].position : position) -
+                                 (joinsNewer ? strip_[i - 1].position : position);
     // Across the strip and square to the line of sight; when the strip points straight at the
     // camera there is no such direction, so the last one is kept.
     const glm::vec3 across = glm::cross(towardTail, facing.TowardViewer(position));
@@ -92,6 +105,7 @@ void TrailRenderer::Submit(RenderFrame& frame) const {
     geometry.vertices.push_back({position + side * halfWidth, normal, {t, 1.0f}, color});
   }
   for (uint32_t i = 0; i + 1 < strip_.size(); ++i) {
+    if (strip_[i].startsRun) continue;
     const uint32_t right = 2 * i, left = 2 * i + 1, nextRight = 2 * i + 2, nextLeft = 2 * i + 3;
     for (uint32_t v : {right, nextRight, nextLeft, right, nextLeft, left})
       geometry.indices.push_back(v);

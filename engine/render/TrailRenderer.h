@@ -22,6 +22,8 @@ class TrailRenderer : public Renderer {
   struct Point {
     glm::vec3 position{0.0f};
     double birth = 0.0;
+    // Not joined to the point before it: emission stopped and started again in between.
+    bool startsRun = false;
   };
 
   TrailRenderer() = default;
@@ -31,8 +33,9 @@ class TrailRenderer : public Renderer {
   // Forgets every point, so a moved or reused object starts a fresh trail.
   void Clear();
   bool Emitting() const { return emitting_; }
-  // Off stops adding points; the recorded ones still fade out.
-  void SetEmitting(bool emitting) { emitting_ = emitting; }
+  // Off stops adding points; the recorded ones still fade out. Back on, the trail starts again
+  // from the object, not joined to what is left of the old one.
+  void SetEmitting(bool emitting);
 
   // Recorded points, oldest first (the object's own position is not among them).
   std::span<const Point> Points() const { return points_; }
@@ -59,6 +62,8 @@ class TrailRenderer : public Renderer {
   struct StripPoint {
     glm::vec3 position;
     float age;
+    // Not joined to the next (older) one.
+    bool startsRun;
   };
 
   void DropExpired();
@@ -76,6 +81,8 @@ class TrailRenderer : public Renderer {
   // Game time of the last late update, which the strip's ages are measured from.
   double now_ = 0.0;
   glm::vec3 head_{0.0f};
+  // Emission came back on: the next point starts a new run.
+  bool resumed_ = false;
   // Newest first, the object itself at the front while emitting; kept for its capacity.
   mutable std::vector<StripPoint> strip_;
 };

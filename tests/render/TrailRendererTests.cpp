@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/glm.hpp>
 #include <string>
 
@@ -116,7 +117,21 @@ TEST_F(TrailRendererTest, NothingIsRecordedOrDrawnWhileNotEmitting) {
   EXPECT_EQ(trail.Points().size(), 3u) << "no new points; the old ones are fading";
   ASSERT_EQ(BuildFrame().world.size(), 1u);
   EXPECT_EQ(BuildFrame().world[0].vertices.size(), 6u) << "not joined to the object any more";
-  MoveAlongX(trail, 10.0f, 1.0f, 4);
+  // Back on before the old points have gone: the new run starts at the object (x = 10, 11),
+  // with no triangle across the gap to what is left of the old one (x = 7).
+  trail.SetEmitting(true);
+  MoveAlongX(trail, 10.0f, 1.0f, 2);
+  ASSERT_EQ(BuildFrame().world.size(), 1u);
+  const engine::WorldGeometry& runs = BuildFrame().world[0];
+  EXPECT_EQ(runs.indices.size(), 6u) << "one segment, from x = 11 to 10";
+  for (size_t i = 0; i + 2 < runs.indices.size(); i += 3) {
+    const float a = runs.vertices[runs.indices[i]].position.x;
+    const float b = runs.vertices[runs.indices[i + 1]].position.x;
+    const float c = runs.vertices[runs.indices[i + 2]].position.x;
+    EXPECT_LE(std::max({a, b, c}) - std::min({a, b, c}), 1.0f + 1e-4f) << "triangle " << i / 3;
+  }
+  trail.SetEmitting(false);
+  MoveAlongX(trail, 12.0f, 1.0f, 6);
   EXPECT_TRUE(trail.Points().empty());
   EXPECT_TRUE(BuildFrame().world.empty());
 
