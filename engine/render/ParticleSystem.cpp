@@ -223,9 +223,12 @@ void ParticleSystem::EmitBetween(float from, float to) {
     if (burst.time >= from && burst.time < to) Emit(burst.count);
   emissionDebt_ += std::max(rateOverTime_, 0.0f) * (to - from);
   // A hair of tolerance so that, say, 60 steps of 1/60 s at 10 a second give exactly 10.
-  const auto due = static_cast<int>(std::floor(emissionDebt_ + 1e-4f));
-  emissionDebt_ = std::max(emissionDebt_ - static_cast<float>(due), 0.0f);
-  Emit(due);
+  const float owed = std::floor(emissionDebt_ + 1e-4f);
+  emissionDebt_ = std::max(emissionDebt_ - owed, 0.0f);
+  // What does not fit is dropped, not saved up; comparing first keeps a huge rate from
+  // overflowing the count.
+  const int room = maxParticles_ - ParticleCount();
+  Emit(owed >= static_cast<float>(room) ? room : static_cast<int>(owed));
 }
 
 void ParticleSystem::Spawn() {

@@ -36,6 +36,7 @@ TEST_F(ParticleSystemTest, EmissionOverTimeAndBurstsFollowTheCycle) {
       {"ten a second for one second", R"({"rateOverTime": 10, "startLifetime": 5})", 1.0f, 10,
        true},
       {"capped by maxParticles", R"({"rateOverTime": 1000, "maxParticles": 20})", 1.0f, 20, true},
+      {"a rate beyond any count", R"({"rateOverTime": 1e30, "maxParticles": 20})", 0.1f, 20, true},
       {"not yet at the burst", R"({"rateOverTime": 0, "duration": 1, "bursts": [
            {"time": 0.5, "count": 7}]})",
        0.4f, 0, true},
