@@ -106,9 +106,8 @@ void TrailRenderer::Submit(RenderFrame& frame) const {
   }
   for (uint32_t i = 0; i + 1 < strip_.size(); ++i) {
     if (strip_[i].startsRun) continue;
-    const uint32_t right = 2 * i, left = 2 * i + 1, nextRight = 2 * i + 2, nextLeft = 2 * i + 3;
-    for (uint32_t v : {right, nextRight, nextLeft, right, nextLeft, left})
-      geometry.indices.push_back(v);
+    // Vertex 2i is on the right of point i, 2i + 1 on its left.
+    for (uint32_t corner : {0u, 2u, 3u, 0u, 3u, 1u}) geometry.indices.push_back(2 * i + corner);
   }
 }
 
