@@ -227,8 +227,11 @@ void Font::Bake(SizeAtlas& atlas, Glyph& glyph) const {
 
 float Font::Kerning(int pixelSize, const Glyph& left, const Glyph& right) const {
   const SizeAtlas& atlas = AtlasFor(pixelSize);
-  return static_cast<float>(stbtt_GetGlyphKernAdvance(&face_->info, left.index, right.index)) *
-         atlas.scale;
+  const uint64_t pair = (static_cast<uint64_t>(static_cast<uint32_t>(left.index)) << 32) |
+                        static_cast<uint32_t>(right.index);
+  auto [it, added] = kerning_.try_emplace(pair, 0);
+  if (added) it->second = stbtt_GetGlyphKernAdvance(&face_->info, left.index, right.index);
+  return static_cast<float>(it->second) * atlas.scale;
 }
 
 std::shared_ptr<const PixelImage> Font::Atlas(int pixelSize) const {

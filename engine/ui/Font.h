@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -97,6 +98,9 @@ class Font {
   std::vector<uint8_t> bytes_;
   std::unique_ptr<Face> face_;
   mutable std::map<int, std::unique_ptr<SizeAtlas>> atlases_;
+  // Pair kerning in font units by (left << 32 | right) glyph index: the font's lookup walks
+  // its tables on every call, and layout asks for each pair more than once.
+  mutable std::unordered_map<uint64_t, int> kerning_;
 };
 
 // UTF-8 to code points; a byte that does not start a valid sequence reads as U+FFFD.

@@ -42,9 +42,13 @@ struct Context {
 };
 
 struct Item {
+  enum class Kind { Image, RawImage, Text };
+  Kind kind = Kind::Image;
   const Component* graphic = nullptr;
   const RectTransform* element = nullptr;
   Context context;
+  // Element units to world units (screen pixels in screen space).
+  glm::mat4 toWorld{1.0f};
 };
 
 // A polygon corner in the element's unit square (0,0 lower left) and its texture coordinate.
@@ -74,7 +78,7 @@ class BatchWriter {
            std::span<const Corner> corners, glm::vec4 color) {
     if (corners.size() < 3) return;
     UiBatch& batch = BatchFor(item.context, texture);
-    const glm::mat4 toWorld = item.element->GetTransform().LocalToWorldMatrix();
+    const glm::mat4& toWorld = item.toWorld;
     const auto first = static_cast<uint32_t>(batch.vertices.size());
     for (const Corner& corner : corners) {
       const glm::vec2 local = rect.min + corner.unit * rect.size;
@@ -196,17 +200,24 @@ class Builder {
 
   void Emit() {
     // Glyphs are all baked before any quad is written: a growing atlas moves every UV.
-    for (const Item& item : items_)
-      if (const auto* text = dynamic_cast<const Text*>(item.graphic))
-        if (const Font* font = FontOf(*text))
-          font->Prepare(text->GetText(), PixelSize(*text, item.context));
     for (const Item& item : items_) {
-      if (const auto* image = dynamic_cast<const Image*>(item.graphic))
-        Draw(item, *image);
-      else if (const auto* raw = dynamic_cast<const RawImage*>(item.graphic))
-        Draw(item, *raw);
-      else if (const auto* text = dynamic_cast<const Text*>(item.graphic))
-        Draw(item, *text);
+      if (item.kind != Item::Kind::Text) continue;
+      const auto& text = static_cast<const Text&>(*item.graphic);
+      if (const Font* font = FontOf(text))
+        font->Prepare(text.GetText(), PixelSize(text, item.context));
+    }
+    for (const Item& item : items_) {
+      switch (item.kind) {
+        case Item::Kind::Image:
+          Draw(item, static_cast<const Image&>(*item.graphic));
+          break;
+        case Item::Kind::RawImage:
+          Draw(item, static_cast<const RawImage&>(*item.graphic));
+          break;
+        case Item::Kind::Text:
+          Draw(item, static_cast<const Text&>(*item.graphic));
+          break;
+      }
     }
   }
 
@@ -214,12 +225,16 @@ class Builder {
   void Walk(const SceneObject& object, Context context) {
     if (!object.ActiveSelf()) return;
     if (const auto* element = object.GetComponent<RectTransform>()) {
+      const glm::mat4 toWorld = object.GetTransform().LocalToWorldMatrix();
       for (const auto& component : object.Components()) {
         const Component* c = component.get();
         if (!c->Enabled()) continue;
-        if (dynamic_cast<const Image*>(c) || dynamic_cast<const RawImage*>(c) ||
-            dynamic_cast<const Text*>(c))
-          items_.push_back({c, element, context});
+        if (dynamic_cast<const Image*>(c))
+          items_.push_back({Item::Kind::Image, c, element, context, toWorld});
+        else if (dynamic_cast<const RawImage*>(c))
+          items_.push_back({Item::Kind::RawImage, c, element, context, toWorld});
+        else if (dynamic_cast<const Text*>(c))
+          items_.push_back({Item::Kind::Text, c, element, context, toWorld});
       }
       if (viewports_.contains(&object)) {
         const glm::vec4 bounds = ScreenBounds(*element, context);
