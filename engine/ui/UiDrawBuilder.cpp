@@ -236,10 +236,9 @@ class Builder {
         else if (dynamic_cast<const Text*>(c))
           items_.push_back({Item::Kind::Text, c, element, context, toWorld});
       }
-      if (viewports_.contains(&object)) {
-        const glm::vec4 bounds = ScreenBounds(*element, context);
-        context.clip = context.clip ? Intersect(*context.clip, bounds) : bounds;
-      }
+      if (viewports_.contains(&object))
+        if (const auto bounds = ScreenBounds(*element, context))
+          context.clip = context.clip ? Intersect(*context.clip, *bounds) : *bounds;
     }
     // Nothing under an empty clip can show.
     if (context.clip && (context.clip->z <= 0.0f || context.clip->w <= 0.0f)) return;
@@ -247,13 +246,15 @@ class Builder {
       Walk(child->GetSceneObject(), context);
   }
 
-  static glm::vec4 ScreenBounds(const RectTransform& element, const Context& context) {
+  // Null for a world-space viewport with no camera to project it: nothing to clip against.
+  static std::optional<glm::vec4> ScreenBounds(const RectTransform& element,
+                                               const Context& context) {
     if (!context.worldSpace) {
       const Rect r = element.WorldRect();
-      return {r.min, r.size};
+      return glm::vec4(r.min, r.size);
     }
     const Camera* camera = Camera::Main();
-    if (!camera) return {-1e9f, -1e9f, 2e9f, 2e9f};
+    if (!camera) return std::nullopt;
     const Rect local = element.GetRect();
     const glm::vec2 corners[] = {
         local.min, local.Max(), {local.min.x, local.Max().y}, {local.Max().x, local.min.y}};
@@ -265,7 +266,7 @@ class Builder {
       low = glm::min(low, screen);
       high = glm::max(high, screen);
     }
-    return {low, high - low};
+    return glm::vec4(low, high - low);
   }
 
   void Draw(const Item& item, const Image& image) {

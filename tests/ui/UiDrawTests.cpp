@@ -322,4 +322,29 @@ TEST_F(UiDrawTest, AWorldSpaceCanvasIsPlacedByItsTransformInWorldUnits) {
   EXPECT_FALSE(engine::PointerQuery::IsOverInterface(Scene(), {1.0f, 2.0f}));
 }
 
+TEST_F(UiDrawTest, AWorldSpaceScrollViewClipsToItsProjectionThroughTheMainCamera) {
+  // An orthographic camera 10 units tall on a 1920-pixel-high screen: 192 pixels a unit.
+  Load(R"({"name": "camera", "transform": {"position": [0, 0, -10]}, "components": [
+    {"type": "Camera", "fields": {"isMain": true, "projection": "Orthographic",
+                                  "orthographicSize": 5}}]})");
+  Load(R"({"name": "board", "transform": {"scale": [0.01, 0.01, 0.01]},
+    "components": [{"type": "Canvas", "fields": {"renderMode": "WorldSpace", "size": [200, 200]}}],
+    "children": [{"name": "list", "components": [
+      {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+      {"type": "ScrollRect", "fields": {"content": {"ref": "row"}}}],
+      "children": [{"name": "row", "id": "row", "components": [
+        {"type": "RectTransform"}, {"type": "Image"}]}]}]})");
+  const RenderFrame frame = Draw();
+  ASSERT_EQ(frame.ui.size(), 1u);
+  ASSERT_TRUE(frame.ui[0].clip);
+  const glm::vec4 clip = *frame.ui[0].clip;
+  EXPECT_NEAR(clip.x, 540 - 192, 0.5f);
+  EXPECT_NEAR(clip.y, 960 - 192, 0.5f);
+  EXPECT_NEAR(clip.z, 384, 0.5f);
+  EXPECT_NEAR(clip.w, 384, 0.5f);
+
+  Find("camera")->SetActive(false);
+  EXPECT_FALSE(Draw().ui.at(0).clip) << "with no camera there is no screen to clip on";
+}
+
 }  // namespace
