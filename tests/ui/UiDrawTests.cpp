@@ -14,6 +14,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/PointerQuery.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Rect.h"
@@ -299,7 +300,7 @@ TEST_F(UiDrawTest, AWorldSpaceCanvasIsPlacedByItsTransformInWorldUnits) {
     "children": [
       {"name": "back", "components": [
         {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
-        {"type": "Image"}]},
+        {"type": "Image"}, {"type": "Button"}]},
       {"name": "tail", "components": [
         {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 1],
                                              "sizeDelta": [20, 30]}},
@@ -320,6 +321,7 @@ TEST_F(UiDrawTest, AWorldSpaceCanvasIsPlacedByItsTransformInWorldUnits) {
   // The pointer only ever meets screen-space interface: (1, 2) is inside the bubble's world
   // rectangle, yet no screen point is over it.
   EXPECT_FALSE(engine::PointerQuery::IsOverInterface(Scene(), {1.0f, 2.0f}));
+  EXPECT_EQ(engine::PointerEvents::TargetUnder(Scene(), {1.0f, 2.0f}), nullptr);
 }
 
 TEST_F(UiDrawTest, AWorldSpaceScrollViewClipsToItsProjectionThroughTheMainCamera) {
