@@ -6,8 +6,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace {
 
@@ -91,6 +93,31 @@ TEST_F(CanvasScalingTest, AWorldSpaceCanvasKeepsItsTransformAndLaysOutItsOwnSize
   EXPECT_EQ(canvas.GetRect(), (engine::Rect{{-150, -60}, {300, 120}}));
   EXPECT_FALSE(canvas.IsScreenSpace());
   EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 1.0f);
+}
+
+TEST_F(CanvasScalingTest, ScreenPointsReachAWorldSpaceElementThroughTheCamera) {
+  Screen::Current().SetSize(1080, 1920);
+  // 10 world units tall over 1920 pixels, looking at the canvas from 10 units in front.
+  engine::SceneObject& eye = engine.GetScene().CreateObject("Camera");
+  eye.GetTransform().SetPosition({0, 0, -10});
+  auto& camera = eye.AddComponent<engine::Camera>();
+  camera.SetProjection(engine::Projection::Orthographic);
+  camera.SetOrthographicSize(5.0f);
+  canvas.SetRenderMode(engine::CanvasRenderMode::WorldSpace);
+  // Screen space had put it at the screen's centre in pixels.
+  canvasObject.GetTransform().SetPosition({0, 0, 0});
+  canvasObject.GetTransform().SetLocalScale(glm::vec3(0.01f));
+  auto& element =
+      engine.GetScene().CreateObject("panel", &canvasObject).AddComponent<RectTransform>();
+
+  glm::vec2 local;
+  ASSERT_TRUE(engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+      element, {540 + 96, 960}, &camera, local));
+  // Half a world unit off the centre is 50 canvas units.
+  EXPECT_NEAR(std::abs(local.x), 50.0f, 1e-2f);
+  EXPECT_NEAR(local.y, 0.0f, 1e-2f);
+  EXPECT_TRUE(
+      engine::RectTransformUtility::RectangleContainsScreenPoint(element, {540, 960}, &camera));
 }
 
 }  // namespace
