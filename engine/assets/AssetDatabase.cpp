@@ -28,15 +28,27 @@ std::filesystem::path DefaultRoot() {
   return SALTMERE_ASSETS_DIR;
 }
 
+std::vector<std::filesystem::path> DefaultExtraRoots() {
+  std::vector<std::filesystem::path> roots;
+  if (const std::filesystem::path exeDir = ExecutableDirectory(); !exeDir.empty()) {
+    std::error_code error;
+    if (std::filesystem::is_directory(exeDir / "assets-extra", error))
+      roots.push_back(exeDir / "assets-extra");
+  }
+  roots.emplace_back(SALTMERE_EXTRA_ASSETS_DIR);
+  return roots;
+}
+
 bool IsValidSegment(std::string_view segment) {
   return !segment.empty() && segment != "." && segment != "..";
 }
 
 }  // namespace
 
-AssetDatabase::AssetDatabase() : root_(DefaultRoot()) {}
+AssetDatabase::AssetDatabase() : root_(DefaultRoot()), extraRoots_(DefaultExtraRoots()) {}
 
-AssetDatabase::AssetDatabase(std::filesystem::path root) : root_(std::move(root)) {}
+AssetDatabase::AssetDatabase(std::filesystem::path root)
+    : root_(std::move(root)), extraRoots_(DefaultExtraRoots()) {}
 
 void AssetDatabase::SetRoot(std::filesystem::path root) {
   root_ = std::move(root);
@@ -58,11 +70,16 @@ std::optional<std::filesystem::path> AssetDatabase::Find(std::string_view folder
                                                          std::string_view name,
                                                          std::string_view extension) const {
   if (!IsValidName(name)) return std::nullopt;
-  std::filesystem::path file = root_ / folder / name;
-  file += extension;
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-  return file;
+  const auto inRoot = [&](const std::filesystem::path& root) {
+    std::filesystem::path file = root / folder / name;
+    file += extension;
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error) ? std::optional(file) : std::nullopt;
+  };
+  if (auto file = inRoot(root_)) return file;
+  for (const std::filesystem::path& root : extraRoots_)
+    if (auto file = inRoot(root)) return file;
+  return std::nullopt;
 }
 
 void AssetDatabase::BeginCollectingErrors() {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "engine/core/EngineService.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,10 @@ namespace engine {
 //   static std::shared_ptr<T> LoadAsset(AssetDatabase&, const std::filesystem::path& file,
 //                                       std::string& error);
 //
+// Assets the repository does not carry (the font, copied from the system at configure time)
+// live in extra roots searched after the main one: `assets-extra` next to the executable and
+// the build's own `assets-extra` folder.
+//
 // Loaded assets are cached by type and name and shared read-only. Names are case-sensitive and
 // may use '/' for subfolders of the kind's folder.
 class AssetDatabase : public EngineService {
@@ -33,6 +38,7 @@ class AssetDatabase : public EngineService {
   explicit AssetDatabase(std::filesystem::path root);
 
   const std::filesystem::path& Root() const { return root_; }
+  const std::vector<std::filesystem::path>& ExtraRoots() const { return extraRoots_; }
   // Also forgets every loaded asset: names may mean other files now.
   void SetRoot(std::filesystem::path root);
 
@@ -63,6 +69,7 @@ class AssetDatabase : public EngineService {
   void ReportLoadFailure(const std::filesystem::path& file, const std::string& error);
 
   std::filesystem::path root_;
+  std::vector<std::filesystem::path> extraRoots_;
   std::map<Key, std::shared_ptr<const void>> cache_;
   int collecting_ = 0;
   std::string collectedError_;

@@ -35,8 +35,9 @@ bool Catches(const SceneObject& object, glm::vec2 point) {
   const Graphic* graphic = object.GetComponent<Graphic>();
   if (!graphic || !graphic->Enabled() || !graphic->RaycastTarget()) return false;
   const auto* element = object.GetComponent<RectTransform>();
+  const auto* canvas = object.GetComponentInParent<Canvas>();
   // Under a screen-space canvas world units are screen pixels.
-  return element && object.GetComponentInParent<Canvas>() && element->WorldRect().Contains(point);
+  return element && canvas && canvas->IsScreenSpace() && element->WorldRect().Contains(point);
 }
 
 bool CatchesPointer(const SceneObject& object, glm::vec2 point) {

@@ -17,7 +17,8 @@ bool AnyCatches(const Scene& scene, glm::vec2 screenPoint) {
   for (const Graphic* graphic : scene.FindObjectsOfType<Graphic>()) {
     if (!graphic->Enabled() || !graphic->RaycastTarget()) continue;
     const auto* element = graphic->template GetComponent<RectTransform>();
-    if (!element || !graphic->template GetComponentInParent<Canvas>()) continue;
+    const auto* canvas = graphic->template GetComponentInParent<Canvas>();
+    if (!element || !canvas || !canvas->IsScreenSpace()) continue;
     // Under a screen-space canvas world units are screen pixels.
     if (element->WorldRect().Contains(screenPoint)) return true;
   }

@@ -8,6 +8,7 @@ namespace engine {
 void RawImage::Fields(FieldVisitor& v) {
   v.Field("texture", texture_);
   v.Field("color", color_);
+  v.Field("uvRect", uvRect_);
   v.Field("raycastTarget", raycastTarget_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec4.hpp>
 #include <memory>
 
 #include "engine/core/Color.h"
@@ -9,7 +10,9 @@ namespace engine {
 
 class Texture;
 
-// A whole texture drawn into its element's rectangle, tinted by `color`.
+// A texture drawn into its element's rectangle, tinted by `color`: the part of it given by
+// `uvRect` (x, y, width, height in texture units from the lower-left corner; the whole texture
+// by default, and a larger or offset rect tiles or scrolls it).
 class RawImage : public Component {
  public:
   RawImage() = default;
@@ -20,6 +23,8 @@ class RawImage : public Component {
   void SetTexture(std::shared_ptr<const Texture> texture) { texture_ = std::move(texture); }
   const Color& GetColor() const { return color_; }
   void SetColor(const Color& color) { color_ = color; }
+  glm::vec4 UvRect() const { return uvRect_; }
+  void SetUvRect(glm::vec4 rect) { uvRect_ = rect; }
   // Whether the element catches the pointer, so that world input under it is ignored.
   bool RaycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool catches) { raycastTarget_ = catches; }
@@ -27,6 +32,7 @@ class RawImage : public Component {
  private:
   std::shared_ptr<const Texture> texture_;
   Color color_{};
+  glm::vec4 uvRect_{0.0f, 0.0f, 1.0f, 1.0f};
   bool raycastTarget_ = true;
 };
 

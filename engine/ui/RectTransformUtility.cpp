@@ -22,7 +22,8 @@ struct Sightline {
 };
 
 Sightline SightlineFor(const RectTransform& element, glm::vec2 screenPoint, const Camera* camera) {
-  const bool onScreenCanvas = element.GetComponentInParent<Canvas>(true) != nullptr;
+  const Canvas* canvas = element.GetComponentInParent<Canvas>(true);
+  const bool onScreenCanvas = canvas && canvas->IsScreenSpace();
   if (camera && !onScreenCanvas) return {camera->ScreenPointToRay(screenPoint), true};
   // Screen pixels are world units here.
   return {{{screenPoint, 0.0f}, {0.0f, 0.0f, 1.0f}}, false};

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/assets/FieldVisitor.h"
+#include "engine/ui/Font.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ std::span<const EnumEntry> EnumEntries(TextAlignment) {
 void Text::Fields(FieldVisitor& v) {
   v.Field("text", text_);
   v.Field("color", color_);
+  v.Field("font", font_);
   v.Field("fontSize", fontSize_);
   v.Field("alignment", alignment_);
   v.Field("raycastTarget", raycastTarget_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 
@@ -8,6 +9,8 @@
 #include "engine/core/EnumEntries.h"
 
 namespace engine {
+
+class Font;
 
 enum class TextAlignment {
   UpperLeft,
@@ -22,7 +25,8 @@ enum class TextAlignment {
 };
 std::span<const EnumEntry> EnumEntries(TextAlignment);
 
-// A line or block of text in its element's rectangle.
+// A line or block of text in its element's rectangle, word-wrapped at its width. `fontSize` is
+// in canvas units (the em size); the font is DejaVu Sans unless `font` names another.
 class Text : public Component {
  public:
   Text() = default;
@@ -35,6 +39,9 @@ class Text : public Component {
   void SetColor(const Color& color) { color_ = color; }
   int FontSize() const { return fontSize_; }
   void SetFontSize(int size) { fontSize_ = size; }
+  // Null means the default font.
+  const std::shared_ptr<const Font>& GetFont() const { return font_; }
+  void SetFont(std::shared_ptr<const Font> font) { font_ = std::move(font); }
   TextAlignment Alignment() const { return alignment_; }
   void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
   // Whether the element catches the pointer, so that world input under it is ignored.
@@ -44,6 +51,7 @@ class Text : public Component {
  private:
   std::string text_;
   Color color_{};
+  std::shared_ptr<const Font> font_;
   int fontSize_ = 14;
   TextAlignment alignment_ = TextAlignment::UpperLeft;
   bool raycastTarget_ = true;

@@ -1,7 +1,373 @@
 #include "engine/ui/UiDrawBuilder.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <glm/mat4x4.hpp>
+#include <limits>
+#include <set>
+#include <span>
+#include <vector>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
+
 namespace engine {
 
-void UiDrawBuilder::Append(const Scene&, RenderFrame&) {}
+namespace {
+
+// What everything below one point of the walk shares.
+struct Context {
+  bool worldSpace = false;
+  std::optional<glm::vec4> clip;
+  // Screen pixels per canvas unit: text is baked at this resolution.
+  float pixelsPerUnit = 1.0f;
+};
+
+struct Item {
+  enum class Kind { Image, RawImage, Text };
+  Kind kind = Kind::Image;
+  const Component* graphic = nullptr;
+  const RectTransform* element = nullptr;
+  Context context;
+  // Element units to world units (screen pixels in screen space).
+  glm::mat4 toWorld{1.0f};
+};
+
+// A polygon corner in the element's unit square (0,0 lower left) and its texture coordinate.
+struct Corner {
+  glm::vec2 unit{0.0f};
+  glm::vec2 uv{0.0f};
+};
+
+glm::vec4 ToVec4(const Color& c) {
+  return {c.r, c.g, c.b, c.a};
+}
+
+glm::vec4 Intersect(glm::vec4 a, glm::vec4 b) {
+  const glm::vec2 low = glm::max(glm::vec2(a), glm::vec2(b));
+  const glm::vec2 high =
+      glm::min(glm::vec2(a) + glm::vec2(a.z, a.w), glm::vec2(b) + glm::vec2(b.z, b.w));
+  const glm::vec2 size = glm::max(high - low, glm::vec2(0.0f));
+  return {low, size};
+}
+
+class BatchWriter {
+ public:
+  explicit BatchWriter(RenderFrame& frame) : frame_(frame) {}
+
+  // A convex or centre-star polygon, fanned from its first corner.
+  void Fan(const Item& item, const TextureSource& texture, const Rect& rect,
+           std::span<const Corner> corners, glm::vec4 color) {
+    if (corners.size() < 3) return;
+    UiBatch& batch = BatchFor(item.context, texture);
+    const glm::mat4& toWorld = item.toWorld;
+    const auto first = static_cast<uint32_t>(batch.vertices.size());
+    for (const Corner& corner : corners) {
+      const glm::vec2 local = rect.min + corner.unit * rect.size;
+      batch.vertices.push_back(
+          {glm::vec3(toWorld * glm::vec4(local, 0.0f, 1.0f)), corner.uv, color});
+    }
+    for (uint32_t i = 1; i + 1 < corners.size(); ++i)
+      batch.indices.insert(batch.indices.end(), {first, first + i, first + i + 1});
+  }
+
+ private:
+  UiBatch& BatchFor(const Context& context, const TextureSource& texture) {
+    if (!frame_.ui.empty()) {
+      UiBatch& last = frame_.ui.back();
+      if (last.texture.Key() == texture.Key() && last.worldSpace == context.worldSpace &&
+          last.clip == context.clip)
+        return last;
+    }
+    UiBatch& batch = frame_.ui.emplace_back();
+    batch.texture = texture;
+    batch.worldSpace = context.worldSpace;
+    batch.clip = context.clip;
+    return batch;
+  }
+
+  RenderFrame& frame_;
+};
+
+// Image texture coordinates for a point of the unit square: v runs down the stored rows.
+Corner Plain(glm::vec2 unit) {
+  return {unit, {unit.x, 1.0f - unit.y}};
+}
+
+void QuadCorners(std::vector<Corner>& out, glm::vec2 low, glm::vec2 high) {
+  out = {Plain(low), Plain({high.x, low.y}), Plain(high), Plain({low.x, high.y})};
+}
+
+// Where a ray from the square's centre at `angle` leaves the square, in unit coordinates.
+glm::vec2 EdgePoint(float angle) {
+  const glm::vec2 direction{std::cos(angle), std::sin(angle)};
+  const float reach = std::max(std::abs(direction.x), std::abs(direction.y));
+  return glm::vec2(0.5f) + 0.5f * direction / reach;
+}
+
+// A fan from the centre sweeping `amount` of a full turn from the middle of the origin's edge;
+// its rim follows the rectangle, turning at each corner passed.
+void RadialCorners(std::vector<Corner>& out, int origin, bool clockwise, float amount) {
+  constexpr float kTurn = glm::two_pi<float>();
+  const std::array kOriginAngles{-0.25f * kTurn, 0.0f, 0.25f * kTurn, 0.5f * kTurn};
+  const float start = kOriginAngles[static_cast<size_t>(((origin % 4) + 4) % 4)];
+  const float sweep = amount * kTurn;
+  const float direction = clockwise ? -1.0f : 1.0f;
+  std::vector<float> turns;
+  for (int k = 0; k < 4; ++k) {
+    const float corner = (0.125f + 0.25f * static_cast<float>(k)) * kTurn;
+    const float along = std::fmod(std::fmod(direction * (corner - start), kTurn) + kTurn, kTurn);
+    if (along > 0.0f && along < sweep) turns.push_back(along);
+  }
+  std::sort(turns.begin(), turns.end());
+  out = {Plain(glm::vec2(0.5f)), Plain(EdgePoint(start))};
+  for (float along : turns) out.push_back(Plain(EdgePoint(start + direction * along)));
+  out.push_back(Plain(EdgePoint(start + direction * sweep)));
+}
+
+void FillCorners(const Image& image, std::vector<Corner>& out) {
+  const float amount = image.GetFillMethod() == FillMethod::None ? 1.0f : image.FillAmount();
+  const bool far = image.FillOrigin() == 1;
+  switch (image.GetFillMethod()) {
+    case FillMethod::None:
+      QuadCorners(out, glm::vec2(0.0f), glm::vec2(1.0f));
+      return;
+    case FillMethod::Horizontal:
+      QuadCorners(out, {far ? 1.0f - amount : 0.0f, 0.0f}, {far ? 1.0f : amount, 1.0f});
+      return;
+    case FillMethod::Vertical:
+      QuadCorners(out, {0.0f, far ? 1.0f - amount : 0.0f}, {1.0f, far ? 1.0f : amount});
+      return;
+    case FillMethod::Radial360:
+      RadialCorners(out, image.FillOrigin(), image.FillClockwise(), amount);
+      return;
+  }
+}
+
+// The largest part of `rect` with the sprite's shape, placed by the pivot like the element.
+Rect FitAspect(const Rect& rect, glm::vec2 pivot, glm::ivec2 pixels) {
+  if (pixels.x <= 0 || pixels.y <= 0 || rect.size.x <= 0.0f || rect.size.y <= 0.0f) return rect;
+  const float spriteAspect = static_cast<float>(pixels.x) / static_cast<float>(pixels.y);
+  glm::vec2 size = rect.size;
+  if (size.x / size.y > spriteAspect)
+    size.x = size.y * spriteAspect;
+  else
+    size.y = size.x / spriteAspect;
+  return {rect.min + (rect.size - size) * pivot, size};
+}
+
+glm::vec4 Tint(const Component& graphic, const Color& own) {
+  glm::vec4 color = ToVec4(own);
+  const Button* button = graphic.GetComponent<Button>();
+  if (button && button->Enabled() && button->TargetGraphic() == &graphic)
+    color *= ToVec4(button->CurrentColor());
+  return color;
+}
+
+class Builder {
+ public:
+  Builder(const Scene& scene, RenderFrame& frame) : writer_(frame) {
+    for (const ScrollRect* scroll : scene.FindObjectsOfType<ScrollRect>())
+      if (scroll->Enabled())
+        if (const RectTransform* viewport = scroll->Viewport())
+          viewports_.insert(&viewport->GetSceneObject());
+  }
+
+  void Collect(const Canvas& canvas) {
+    Context context;
+    context.worldSpace = !canvas.IsScreenSpace();
+    context.pixelsPerUnit = canvas.ScaleFactor();
+    Walk(canvas.GetSceneObject(), context);
+  }
+
+  void Emit() {
+    // Glyphs are all baked before any quad is written: a growing atlas moves every UV.
+    for (const Item& item : items_) {
+      if (item.kind != Item::Kind::Text) continue;
+      const auto& text = static_cast<const Text&>(*item.graphic);
+      if (const Font* font = FontOf(text))
+        font->Prepare(text.GetText(), PixelSize(text, item.context));
+    }
+    for (const Item& item : items_) {
+      switch (item.kind) {
+        case Item::Kind::Image:
+          Draw(item, static_cast<const Image&>(*item.graphic));
+          break;
+        case Item::Kind::RawImage:
+          Draw(item, static_cast<const RawImage&>(*item.graphic));
+          break;
+        case Item::Kind::Text:
+          Draw(item, static_cast<const Text&>(*item.graphic));
+          break;
+      }
+    }
+  }
+
+ private:
+  void Walk(const SceneObject& object, Context context) {
+    if (!object.ActiveSelf()) return;
+    if (const auto* element = object.GetComponent<RectTransform>()) {
+      const glm::mat4 toWorld = object.GetTransform().LocalToWorldMatrix();
+      for (const auto& component : object.Components()) {
+        const Component* c = component.get();
+        if (!c->Enabled()) continue;
+        if (dynamic_cast<const Image*>(c))
+          items_.push_back({Item::Kind::Image, c, element, context, toWorld});
+        else if (dynamic_cast<const RawImage*>(c))
+          items_.push_back({Item::Kind::RawImage, c, element, context, toWorld});
+        else if (dynamic_cast<const Text*>(c))
+          items_.push_back({Item::Kind::Text, c, element, context, toWorld});
+      }
+      if (viewports_.contains(&object))
+        if (const auto bounds = ScreenBounds(*element, context))
+          context.clip = context.clip ? Intersect(*context.clip, *bounds) : *bounds;
+    }
+    // Nothing under an empty clip can show.
+    if (context.clip && (context.clip->z <= 0.0f || context.clip->w <= 0.0f)) return;
+    for (const Transform* child : object.GetTransform().Children())
+      Walk(child->GetSceneObject(), context);
+  }
+
+  // Null for a world-space viewport with no camera to project it: nothing to clip against.
+  static std::optional<glm::vec4> ScreenBounds(const RectTransform& element,
+                                               const Context& context) {
+    if (!context.worldSpace) {
+      const Rect r = element.WorldRect();
+      return glm::vec4(r.min, r.size);
+    }
+    const Camera* camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    const Rect local = element.GetRect();
+    const glm::vec2 corners[] = {
+        local.min, local.Max(), {local.min.x, local.Max().y}, {local.Max().x, local.min.y}};
+    glm::vec2 low(std::numeric_limits<float>::max());
+    glm::vec2 high(std::numeric_limits<float>::lowest());
+    for (glm::vec2 corner : corners) {
+      const glm::vec3 world = element.GetTransform().TransformPoint(glm::vec3(corner, 0.0f));
+      const glm::vec2 screen(camera->WorldToScreenPoint(world));
+      low = glm::min(low, screen);
+      high = glm::max(high, screen);
+    }
+    return glm::vec4(low, high - low);
+  }
+
+  void Draw(const Item& item, const Image& image) {
+    const glm::vec4 color = Tint(image, image.GetColor());
+    if (color.a <= 0.0f) return;
+    if (image.GetFillMethod() != FillMethod::None && image.FillAmount() <= 0.0f) return;
+    Rect rect = item.element->GetRect();
+    const auto& sprite = image.GetSprite();
+    if (image.PreserveAspect() && sprite)
+      rect = FitAspect(rect, item.element->Pivot(), sprite->PixelSize());
+    FillCorners(image, corners_);
+    TextureSource texture;
+    texture.asset = sprite;
+    writer_.Fan(item, texture, rect, corners_, color);
+  }
+
+  void Draw(const Item& item, const RawImage& raw) {
+    const glm::vec4 color = ToVec4(raw.GetColor());
+    if (color.a <= 0.0f) return;
+    const glm::vec4 uv = raw.UvRect();
+    QuadCorners(corners_, glm::vec2(0.0f), glm::vec2(1.0f));
+    for (Corner& corner : corners_) {
+      const glm::vec2 up = glm::vec2(uv) + corner.unit * glm::vec2(uv.z, uv.w);
+      corner.uv = {up.x, 1.0f - up.y};
+    }
+    TextureSource texture;
+    texture.asset = raw.GetTexture();
+    writer_.Fan(item, texture, item.element->GetRect(), corners_, color);
+  }
+
+  void Draw(const Item& item, const Text& text) {
+    const glm::vec4 color = Tint(text, text.GetColor());
+    if (color.a <= 0.0f || text.GetText().empty()) return;
+    const Font* font = FontOf(text);
+    if (!font) return;
+    const int pixelSize = PixelSize(text, item.context);
+    const float unitsPerPixel = 1.0f / item.context.pixelsPerUnit;
+    const Rect rect = item.element->GetRect();
+    const TextLayout layout = TextLayout::Build(
+        *font, text.GetText(), pixelSize, rect.size * item.context.pixelsPerUnit, text.Alignment());
+    TextureSource texture;
+    texture.pixels = font->Atlas(pixelSize);
+    const glm::vec2 atlasSize(texture.pixels->size);
+    for (const TextLayout::PlacedGlyph& glyph : layout.glyphs) {
+      const Rect quad{rect.min + glyph.quad.min * unitsPerPixel, glyph.quad.size * unitsPerPixel};
+      const glm::vec2 uvLow = glm::vec2(glyph.atlasMin) / atlasSize;
+      const glm::vec2 uvHigh = glm::vec2(glyph.atlasMin + glyph.atlasSize) / atlasSize;
+      // The bitmap's top row sits at the quad's top edge.
+      corners_ = {{{0.0f, 0.0f}, {uvLow.x, uvHigh.y}},
+                  {{1.0f, 0.0f}, {uvHigh.x, uvHigh.y}},
+                  {{1.0f, 1.0f}, {uvHigh.x, uvLow.y}},
+                  {{0.0f, 1.0f}, {uvLow.x, uvLow.y}}};
+      writer_.Fan(item, texture, quad, corners_, color);
+    }
+  }
+
+  static int PixelSize(const Text& text, const Context& context) {
+    return Font::PixelSizeFor(static_cast<float>(text.FontSize()), context.pixelsPerUnit);
+  }
+
+  const Font* FontOf(const Text& text) {
+    if (text.GetFont()) return text.GetFont().get();
+    if (!defaultFontLooked_) {
+      defaultFontLooked_ = true;
+      defaultFont_ =
+          Engine::Current().Service<AssetDatabase>().Load<Font>(std::string(Font::kDefaultName));
+      if (!defaultFont_) ReportMissingFont();
+    }
+    return defaultFont_.get();
+  }
+
+  static void ReportMissingFont() {
+    // Once per run: every frame would say the same.
+    static bool reported = false;
+    if (reported) return;
+    reported = true;
+    Log::Error("fonts/" + std::string(Font::kDefaultName) + ".ttf" +
+               ": default font not found in the asset roots; text is not drawn");
+  }
+
+  BatchWriter writer_;
+  std::set<const SceneObject*> viewports_;
+  std::vector<Item> items_;
+  std::vector<Corner> corners_;
+  std::shared_ptr<const Font> defaultFont_;
+  bool defaultFontLooked_ = false;
+};
+
+}  // namespace
+
+void UiDrawBuilder::Append(const Scene& scene, RenderFrame& frame) {
+  Builder builder(scene, frame);
+  for (Canvas* canvas : scene.FindObjectsOfType<Canvas>()) {
+    if (!canvas->Enabled()) continue;
+    const SceneObject* parent = canvas->GetSceneObject().Parent();
+    // A canvas inside another is drawn as part of the outer one's tree.
+    if (parent && parent->GetComponentInParent<Canvas>()) continue;
+    canvas->Refresh();
+    builder.Collect(*canvas);
+  }
+  builder.Emit();
+}
 
 }  // namespace engine
