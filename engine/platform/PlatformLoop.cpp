@@ -1,0 +1,73 @@
+#include "engine/platform/PlatformLoop.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Window.h"
+
+namespace engine {
+
+namespace {
+
+// How often a paused loop looks at the interrupt flag while it waits for events.
+constexpr int kPausedWaitMs = 100;
+
+WindowGeometry GeometryOf(const Window& window) {
+  return {window.WindowSize(), window.DrawableSize()};
+}
+
+}  // namespace
+
+PlatformLoop::PlatformLoop(Engine& engine, Window& window)
+    : engine_(engine), window_(window), translator_(engine, GeometryOf(window)) {
+  pacer_.SetVsync(window_.EnableVsync());
+}
+
+PlatformLoop::Stop PlatformLoop::Run(const Settings& settings) {
+  int64_t frame = 0;
+  bool resumed = false;
+  while (!settings.frames || frame < *settings.frames) {
+    PumpEvents();
+    if (settings.interrupted && settings.interrupted->load()) translator_.RequestQuit();
+    if (translator_.QuitRequested()) return Stop::Quit;
+    if (translator_.Paused()) {
+      resumed = true;
+      SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
+      continue;
+    }
+    if (resumed) pacer_.Restart();
+    resumed = false;
+    ApplyScreenSleep();
+    engine_.Frame(pacer_.BeginFrame(FramePacer::Clock::now()));
+    if (settings.frames && ++frame == *settings.frames) break;
+    window_.SwapBuffers();
+    Pace();
+  }
+  return Stop::FramesDone;
+}
+
+void PlatformLoop::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) translator_.Translate(event);
+  translator_.SetGeometry(GeometryOf(window_));
+}
+
+void PlatformLoop::ApplyScreenSleep() {
+  const bool neverSleeps = engine_.Service<Application>().ScreenNeverSleeps();
+  if (screenSaverOff_ == neverSleeps) return;
+  if (neverSleeps)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+  screenSaverOff_ = neverSleeps;
+}
+
+void PlatformLoop::Pace() {
+  const int target = engine_.Service<Application>().TargetFrameRate();
+  std::this_thread::sleep_for(pacer_.WaitBeforeNextFrame(FramePacer::Clock::now(), target));
+}
+
+}  // namespace engine
