@@ -19,11 +19,29 @@ WindowGeometry GeometryOf(const Window& window) {
   return {window.WindowSize(), window.DrawableSize()};
 }
 
+// The phone's app lifecycle. Android's SDL blocks inside the event pump once the app is in the
+// background, before a queued event could be read, so these are taken as SDL posts them (on
+// the game's thread, within the pump): the game saves before the process may be killed.
+bool IsLifecycleEvent(const SDL_Event& event) {
+  return event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERFOREGROUND ||
+         event.type == SDL_APP_TERMINATING;
+}
+
 }  // namespace
 
 PlatformLoop::PlatformLoop(Engine& engine, Window& window)
     : engine_(engine), window_(window), translator_(engine, GeometryOf(window)) {
   pacer_.SetVsync(window_.EnableVsync());
+  SDL_AddEventWatch(&PlatformLoop::WatchLifecycle, this);
+}
+
+PlatformLoop::~PlatformLoop() {
+  SDL_DelEventWatch(&PlatformLoop::WatchLifecycle, this);
+}
+
+int PlatformLoop::WatchLifecycle(void* loop, SDL_Event* event) {
+  if (IsLifecycleEvent(*event)) static_cast<PlatformLoop*>(loop)->translator_.Translate(*event);
+  return 0;
 }
 
 PlatformLoop::Stop PlatformLoop::Run(const Settings& settings) {
@@ -51,7 +69,8 @@ PlatformLoop::Stop PlatformLoop::Run(const Settings& settings) {
 
 void PlatformLoop::PumpEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) translator_.Translate(event);
+  while (SDL_PollEvent(&event))
+    if (!IsLifecycleEvent(event)) translator_.Translate(event);
   translator_.SetGeometry(GeometryOf(window_));
 }
 

@@ -20,19 +20,23 @@ class PlatformLoop {
   enum class Stop { FramesDone, Quit };
 
   struct Settings {
-    std::optional<int64_t> frames;
+    std::optional<int64_t> frames = std::nullopt;
     // Raised by a signal handler; handled like closing the window.
     const std::atomic<bool>* interrupted = nullptr;
   };
 
   // The engine and the window must outlive the loop; the screen takes the window's size now.
   PlatformLoop(Engine& engine, Window& window);
+  ~PlatformLoop();
+  PlatformLoop(const PlatformLoop&) = delete;
+  PlatformLoop& operator=(const PlatformLoop&) = delete;
 
   // Runs until the window closes, the interrupt flag rises or `frames` frames ran. After the
   // last of `frames` the buffers are not swapped, so that frame can still be read back.
   Stop Run(const Settings& settings);
 
  private:
+  static int WatchLifecycle(void* loop, SDL_Event* event);
   void PumpEvents();
   void ApplyScreenSleep();
   void Pace();
