@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ControllerHaptics.h"
 #include "engine/platform/Window.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ bool IsLifecycleEvent(const SDL_Event& event) {
 PlatformLoop::PlatformLoop(Engine& engine, Window& window)
     : engine_(engine), window_(window), translator_(engine, GeometryOf(window)) {
   pacer_.SetVsync(window_.EnableVsync());
+  engine_.InstallService<Haptics>(std::make_unique<ControllerHaptics>());
   SDL_AddEventWatch(&PlatformLoop::WatchLifecycle, this);
 }
 
@@ -68,9 +70,14 @@ PlatformLoop::Stop PlatformLoop::Run(const Settings& settings) {
 }
 
 void PlatformLoop::PumpEvents() {
+  // Looked up each time: a test or a tool may install another Haptics service.
+  auto* haptics = dynamic_cast<ControllerHaptics*>(engine_.FindService<Haptics>());
   SDL_Event event;
-  while (SDL_PollEvent(&event))
-    if (!IsLifecycleEvent(event)) translator_.Translate(event);
+  while (SDL_PollEvent(&event)) {
+    if (IsLifecycleEvent(event)) continue;
+    translator_.Translate(event);
+    if (haptics) haptics->HandleEvent(event);
+  }
   translator_.SetGeometry(GeometryOf(window_));
 }
 

@@ -14,7 +14,8 @@ class Window;
 
 // The windowed game's main loop: SDL's events, one engine frame of measured time, the buffer
 // swap, and the pacing and screen-sleep wishes of Application. While the application is paused
-// (minimised, in the background) no frames run; it waits for events instead.
+// (minimised, in the background) no frames run; it waits for events instead. It installs
+// ControllerHaptics as the engine's Haptics, so game controllers rumble.
 class PlatformLoop {
  public:
   enum class Stop { FramesDone, Quit };
