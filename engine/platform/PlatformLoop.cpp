@@ -48,18 +48,18 @@ int PlatformLoop::WatchLifecycle(void* loop, SDL_Event* event) {
 
 PlatformLoop::Stop PlatformLoop::Run(const Settings& settings) {
   int64_t frame = 0;
-  bool resumed = false;
+  bool wasPaused = false;
   while (!settings.frames || frame < *settings.frames) {
     PumpEvents();
     if (settings.interrupted && settings.interrupted->load()) translator_.RequestQuit();
     if (translator_.QuitRequested()) return Stop::Quit;
     if (translator_.Paused()) {
-      resumed = true;
+      wasPaused = true;
       SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
       continue;
     }
-    if (resumed) pacer_.Restart();
-    resumed = false;
+    if (wasPaused) pacer_.Restart();
+    wasPaused = false;
     ApplyScreenSleep();
     engine_.Frame(pacer_.BeginFrame(FramePacer::Clock::now()));
     if (settings.frames && ++frame == *settings.frames) break;

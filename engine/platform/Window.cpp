@@ -10,7 +10,12 @@ namespace {
 bool StartVideo(bool offscreen, std::string& error) {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
   if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    // Held for the whole process: SDL would otherwise unload the GL driver with the last window
+    // and load it again for the next, and the driver's one-time state would be left behind.
+    SDL_GL_LoadLibrary(nullptr);
+    return true;
+  }
   error = std::string("Cannot start the video system: ") + SDL_GetError();
   return false;
 }
