@@ -1,8 +1,10 @@
 #include <CLI/CLI.hpp>
 #include <atomic>
+#include <charconv>
 #include <csignal>
 #include <cstdint>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,6 +15,12 @@
 #include "engine/assets/Templates.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/PlatformLoop.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/GlesRenderBackend.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/RenderSystem.h"
 
 namespace {
 
@@ -21,15 +29,37 @@ struct Options {
   std::optional<int64_t> frames;
   std::string dataDir;
   std::string printSave;
+  std::string screenshot;
+  glm::ivec2 size{540, 960};
 };
 
 constexpr const char* kStartTemplate = "StartScene";
 constexpr float kHeadlessStep = 1.0f / 60.0f;
+constexpr int kMinSide = 16;
+constexpr int kMaxSide = 8192;
 
 std::atomic<bool> stopRequested = false;
 
 void RequestStop(int) {
   stopRequested = true;
+}
+
+// "WxH" with both sides in [kMinSide, kMaxSide]; nothing otherwise.
+std::optional<glm::ivec2> ParseSize(const std::string& text) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  auto side = [](const char* first, const char* last) -> std::optional<int> {
+    int value = 0;
+    const auto [end, status] = std::from_chars(first, last, value);
+    if (status != std::errc() || end != last || value < kMinSide || value > kMaxSide)
+      return std::nullopt;
+    return value;
+  };
+  const char* begin = text.data();
+  const std::optional<int> width = side(begin, begin + x);
+  const std::optional<int> height = side(begin + x + 1, begin + text.size());
+  if (!width || !height) return std::nullopt;
+  return glm::ivec2{*width, *height};
 }
 
 // The deciphered progress record as JSON on standard output.
@@ -44,24 +74,82 @@ int PrintSave(const std::string& file) {
   return 0;
 }
 
+bool StartGame(engine::Engine& engine) {
+  engine::RegisterEngineComponents(engine::ComponentRegistry::Global());
+  RegisterGameComponents(engine::ComponentRegistry::Global());
+  return engine.Service<engine::Templates>().Instantiate(kStartTemplate) != nullptr;
+}
+
+void RunFixedFrames(engine::Engine& engine, const std::optional<int64_t>& frames) {
+  for (int64_t frame = 0; !stopRequested && (!frames || frame < *frames); ++frame)
+    engine.Frame(kHeadlessStep);
+}
+
+// The last drawn frame, read back from the GL context, as a PNG file.
+bool SaveScreenshot(engine::Engine& engine, const std::string& file) {
+  engine::PixelImage image;
+  if (!engine.Service<engine::RenderSystem>().Backend().ReadPixels(image)) {
+    std::cerr << "Cannot write " << file << ": no frame was drawn\n";
+    return false;
+  }
+  std::string error;
+  if (engine::PngFile::Write(file, image, error)) return true;
+  std::cerr << error << "\n";
+  return false;
+}
+
+// No window and no GL: the null renderer, as in tests.
+int RunHeadless(const Options& options) {
+  engine::Engine engine;
+  if (!StartGame(engine)) return 1;
+  RunFixedFrames(engine, options.frames);
+  return 0;
+}
+
+// A real window, or with --headless an offscreen one whose frames are drawn for a screenshot.
+int RunWithWindow(const Options& options) {
+  std::string error;
+  // Declared before the engine so the GL context outlives the renderer that uses it.
+  const std::unique_ptr<engine::Window> window = engine::Window::Create(
+      {.size = options.size, .offscreen = options.headless, .resizable = !options.headless}, error);
+  if (!window) {
+    std::cerr << error << "\n";
+    return 1;
+  }
+  engine::Engine engine({.headless = options.headless});
+  engine.Service<engine::RenderSystem>().SetBackend(std::make_unique<engine::GlesRenderBackend>());
+
+  bool lastFrameKept = true;
+  if (options.headless) {
+    const glm::ivec2 drawable = window->DrawableSize();
+    engine.Service<engine::Screen>().SetSize(drawable.x, drawable.y);
+    if (!StartGame(engine)) return 1;
+    RunFixedFrames(engine, options.frames);
+  } else {
+    engine::PlatformLoop loop(engine, *window);
+    if (!StartGame(engine)) return 1;
+    lastFrameKept = loop.Run({.frames = options.frames, .interrupted = &stopRequested}) ==
+                    engine::PlatformLoop::Stop::FramesDone;
+  }
+  if (options.screenshot.empty()) return 0;
+  if (!lastFrameKept) {
+    std::cerr << "Cannot write " << options.screenshot
+              << ": the window closed before the last of --frames\n";
+    return 1;
+  }
+  return SaveScreenshot(engine, options.screenshot) ? 0 : 1;
+}
+
 int Run(const Options& options) {
   if (!options.printSave.empty()) return PrintSave(options.printSave);
   if (!options.dataDir.empty() && !engine::DataFolder::SetPath(options.dataDir)) {
     std::cerr << "Cannot use the data folder " << options.dataDir << "\n";
     return 1;
   }
-  if (!options.headless) std::cerr << "This build has no window yet; running headless.\n";
-
-  engine::Engine engine;
-  engine::RegisterEngineComponents(engine::ComponentRegistry::Global());
-  RegisterGameComponents(engine::ComponentRegistry::Global());
-  if (!engine.Service<engine::Templates>().Instantiate(kStartTemplate)) return 1;
-
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
-  for (int64_t frame = 0; !stopRequested && (!options.frames || frame < *options.frames); ++frame)
-    engine.Frame(kHeadlessStep);
-  return 0;
+  if (options.headless && options.screenshot.empty()) return RunHeadless(options);
+  return RunWithWindow(options);
 }
 
 }  // namespace
@@ -69,13 +157,25 @@ int Run(const Options& options) {
 int main(int argc, char** argv) {
   CLI::App app{"Saltmere: clean up a chain of islands."};
   Options options;
+  std::string size;
   app.add_flag("--headless", options.headless,
                "No window and no audio device; fixed 1/60 s frames as fast as possible");
   app.add_option("--frames", options.frames, "Stop after this many frames")
       ->check(CLI::NonNegativeNumber);
+  app.add_option("--size", size, "Window size in pixels, WxH (default 540x960)")
+      ->check(
+          [](const std::string& text) {
+            return ParseSize(text) ? std::string()
+                                   : "expected WxH, each side from " + std::to_string(kMinSide) +
+                                         " to " + std::to_string(kMaxSide);
+          },
+          "WxH");
+  app.add_option("--screenshot", options.screenshot,
+                 "After the last frame, write what the screen shows to this PNG file");
   app.add_option("--data-dir", options.dataDir, "Folder for the save files");
   app.add_option("--print-save", options.printSave,
                  "Print the progress file FILE as JSON and exit");
   CLI11_PARSE(app, argc, argv);
+  if (!size.empty()) options.size = *ParseSize(size);
   return Run(options);
 }

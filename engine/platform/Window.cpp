@@ -10,8 +10,25 @@ namespace {
 bool StartVideo(bool offscreen, std::string& error) {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
   if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    // Held for the whole process: SDL would otherwise unload the GL driver with the last window
+    // and load it again for the next, and the driver's one-time state would be left behind.
+    SDL_GL_LoadLibrary(nullptr);
+    return true;
+  }
   error = std::string("Cannot start the video system: ") + SDL_GetError();
+  return false;
+}
+
+// Without a display SDL falls back to drivers that show nothing; a window there would run the
+// game where nobody sees it. Someone who names such a driver in SDL_VIDEODRIVER means it.
+bool CanShow(std::string& error) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked && name == asked) return true;
+  error = "Cannot open a window: no display found (SDL could only start its " + name + " driver)";
   return false;
 }
 
@@ -27,6 +44,7 @@ void RequestGles3() {
 
 std::unique_ptr<Window> Window::Create(const Settings& settings, std::string& error) {
   if (!StartVideo(settings.offscreen, error)) return nullptr;
+  if (!settings.offscreen && !CanShow(error)) return nullptr;
   RequestGles3();
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -56,6 +74,18 @@ glm::ivec2 Window::DrawableSize() const {
   int height = 0;
   SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &width, &height);
   return {width, height};
+}
+
+glm::ivec2 Window::WindowSize() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &width, &height);
+  return {width, height};
+}
+
+bool Window::EnableVsync() {
+  // Adaptive sync first: a late frame tears rather than waiting a whole refresh.
+  return SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
 }
 
 void Window::SwapBuffers() {

@@ -27,6 +27,10 @@ class Window {
 
   // Drawable size in pixels (differs from the window size on high-density displays).
   glm::ivec2 DrawableSize() const;
+  // Window size in the units of mouse events, which may be coarser than pixels.
+  glm::ivec2 WindowSize() const;
+  // Asks for buffer swaps to wait for the display's refresh; false when the driver cannot.
+  bool EnableVsync();
   void SwapBuffers();
   // The native handle, for the event loop.
   void* Handle() const { return window_; }
