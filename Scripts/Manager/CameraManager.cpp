@@ -77,7 +77,8 @@ void CameraManager::OnUpdate() {
   if (dt <= 0.0f) return;
   engine::Transform& t = GetTransform();
   glm::vec3 position = t.Position();
-  if (glm::distance(position, _overridePos) > 0.1f) position += dt * (_overridePos - position) * 3.0f;
+  if (glm::distance(position, _overridePos) > 0.1f)
+    position += dt * (_overridePos - position) * 3.0f;
 
   const float s = LookAtPos.z - position.z < 0.0f ? -1.0f : 1.0f;
   const float d = std::abs(LookAtPos.z - position.z);
@@ -95,7 +96,8 @@ void CameraManager::OnUpdate() {
     if (glm::length(v) > FarestLength) v = glm::normalize(v) * FarestLength;
     if (glm::length(v) < 1.0f) v = dir;
     const glm::vec3 local = camera.LocalPosition();
-    if (glm::distance(local, v) > 0.1f) camera.SetLocalPosition(local + ZoomSpeed * (v - local) * dt);
+    if (glm::distance(local, v) > 0.1f)
+      camera.SetLocalPosition(local + ZoomSpeed * (v - local) * dt);
   }
   _oldPosition = position;
 }

@@ -33,8 +33,8 @@ struct PlayerInputLog : IPlayerInput {
   ~PlayerInputLog() override { GEMP::RemoveAllInterfaceListeners(this); }
   void I_PlayerInput(Payload* data) override {
     if (auto* m = As<PlayerInput_Message>(data))
-      heard.push_back({m->InputType, m->CurrentInput, m->Direction, m->StartViewRay,
-                       m->DragViewRay, m->DragLength});
+      heard.push_back({m->InputType, m->CurrentInput, m->Direction, m->StartViewRay, m->DragViewRay,
+                       m->DragLength});
   }
   std::vector<T> Types() const {
     std::vector<T> types;
@@ -66,7 +66,9 @@ class InputManagerTest : public SceneFixture {
   void Joystick(JoystickInputType type, glm::vec2 direction) {
     GEMP::Emit(JoystickInput_Message(type, direction));
   }
-  engine::Ray RayAt(glm::vec2 point) const { return engine::Camera::Main()->ScreenPointToRay(point); }
+  engine::Ray RayAt(glm::vec2 point) const {
+    return engine::Camera::Main()->ScreenPointToRay(point);
+  }
   engine::Input& Pointer() { return engine::Input::Current(); }
 
   PlayerInputLog log_;
@@ -109,8 +111,8 @@ TEST_F(InputManagerTest, EachModeReadsOnlyItsSources) {
     bool joystick;
     bool touch;
   };
-  for (const Case& c : {Case{"Touch", false, true}, Case{"Joystick", true, false},
-                        Case{"Both", true, true}}) {
+  for (const Case& c :
+       {Case{"Touch", false, true}, Case{"Joystick", true, false}, Case{"Both", true, true}}) {
     SCOPED_TRACE(c.mode);
     Manager(c.mode);
     log_.heard.clear();

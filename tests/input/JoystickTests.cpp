@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Entities/UI/Components/FixedJoystick.h"
 #include "Scripts/GameComponents.h"
 #include "Scripts/Interfaces/Messages/InputMessages.h"
-#include "Scripts/Entities/UI/Components/FixedJoystick.h"
 #include "Scripts/System/GEMP.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
@@ -111,10 +111,20 @@ TEST_F(JoystickTest, DeflectionIsShapedByRadiusDeadZoneAxesRangeAndCanvasScale) 
       {"beyond the rim is cut to length 1", "", 1, {300, 400}, {0.6f, 0.8f}, {60, 80}},
       {"inside the dead zone reads zero", R"(, "DeadZone": 0.3)", 1, {20, 20}, {0, 0}, {0, 0}},
       {"at the dead zone reads zero", R"(, "DeadZone": 0.5)", 1, {50, 0}, {0, 0}, {0, 0}},
-      {"past the dead zone keeps its size", R"(, "DeadZone": -0.3)", 1, {40, 0}, {0.4f, 0}, {40, 0}},
+      {"past the dead zone keeps its size",
+       R"(, "DeadZone": -0.3)",
+       1,
+       {40, 0},
+       {0.4f, 0},
+       {40, 0}},
       {"horizontal only", R"(, "AxisOptions": "Horizontal")", 1, {30, 60}, {0.3f, 0}, {30, 0}},
       {"vertical only", R"(, "AxisOptions": "Vertical")", 1, {30, 60}, {0, 0.6f}, {0, 60}},
-      {"a negative range counts as its size", R"(, "HandleRange": -0.5)", 1, {100, 0}, {1, 0}, {50, 0}},
+      {"a negative range counts as its size",
+       R"(, "HandleRange": -0.5)",
+       1,
+       {100, 0},
+       {1, 0},
+       {50, 0}},
       {"a scaled canvas has a bigger base", "", 2, {100, 0}, {0.5f, 0}, {50, 0}},
   };
   for (const Case& c : cases) {
@@ -214,7 +224,8 @@ TEST_F(JoystickTest, KeysDriveTheStickUntilReleasedAndAFingerTakesOver) {
 }
 
 TEST_F(JoystickTest, AStickOutsideACanvasSaysSo) {
-  Load(R"({"name": "Loose", "components": [{"type": "RectTransform"}, {"type": "FixedJoystick"}]})");
+  Load(
+      R"({"name": "Loose", "components": [{"type": "RectTransform"}, {"type": "FixedJoystick"}]})");
   Step();
   EXPECT_TRUE(Log().Contains("The Joystick is not placed inside a canvas"));
 }

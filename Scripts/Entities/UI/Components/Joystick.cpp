@@ -13,8 +13,7 @@
 #include "engine/ui/RectTransform.h"
 
 std::span<const engine::EnumEntry> EnumEntries(AxisOptions) {
-  static constexpr engine::EnumEntry kEntries[] = {
-      {"Both", 0}, {"Horizontal", 1}, {"Vertical", 2}};
+  static constexpr engine::EnumEntry kEntries[] = {{"Both", 0}, {"Horizontal", 1}, {"Vertical", 2}};
   return kEntries;
 }
 
