@@ -15,14 +15,14 @@ namespace {
 
 constexpr float kZeroSquared = 1e-10f;
 
-void Face(engine::Transform& t, glm::vec3 forward) {
-  if (glm::dot(forward, forward) < kZeroSquared) return;
-  forward = glm::normalize(forward);
+void Face(engine::Transform& t, const glm::vec3& direction) {
+  if (glm::dot(direction, direction) < kZeroSquared) return;
+  const glm::vec3 forward = glm::normalize(direction);
   const glm::vec3 up = std::abs(forward.y) > 0.9999f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
   t.SetRotation(glm::quatLookAtLH(forward, up));
 }
 
-glm::vec3 NormalizedOrZero(glm::vec3 v) {
+glm::vec3 NormalizedOrZero(const glm::vec3& v) {
   return glm::dot(v, v) < kZeroSquared ? glm::vec3(0.0f) : glm::normalize(v);
 }
 
@@ -41,10 +41,18 @@ void CameraManager::Fields(engine::FieldVisitor& v) {
 
 void CameraManager::OnCreate() {
   GEMP::AddAllInterfaceListeners(this);
-  _camera = engine::Camera::Main();
-  if (!_camera) _camera = GetComponentInChildren<engine::Camera>();
-  if (_camera) _oldPosition = _camera->GetTransform().Position();
+  FindCamera();
   _overridePos = GetTransform().Position();
+}
+
+engine::Camera* CameraManager::FindCamera() {
+  // A camera below this object is enabled only after this object is created: look again later.
+  if (!_camera) {
+    engine::Camera* camera = engine::Camera::Main();
+    _camera = camera;
+    if (camera) _oldPosition = camera->GetTransform().Position();
+  }
+  return _camera.Get();
 }
 
 void CameraManager::OnDestroy() {
@@ -62,7 +70,8 @@ void CameraManager::I_CameraMoveTo(Payload* data) {
   if (m->ForceMove) {
     LookAtPos = m->EndPosition;
     t.SetPosition(OffsetPosition + m->EndPosition);
-    if (_camera) Face(_camera->GetTransform(), LookAtPos - _camera->GetTransform().Position());
+    if (engine::Camera* camera = FindCamera())
+      Face(camera->GetTransform(), LookAtPos - camera->GetTransform().Position());
     return;
   }
   if (m->OverrideXOffsetView) OffsetViewPosition.x = m->OverrideOffsetViewValue.x;
@@ -86,8 +95,8 @@ void CameraManager::OnUpdate() {
   t.SetPosition(position);
 
   const glm::vec3 dir = NormalizedOrZero(LookAtPos - position);
-  if (_camera) {
-    engine::Transform& camera = _camera->GetTransform();
+  if (engine::Camera* eye = FindCamera()) {
+    engine::Transform& camera = eye->GetTransform();
     const glm::vec3 forward = camera.Forward();
     if (glm::distance(forward, dir) > 0.01f) Face(camera, forward + dt * dir * RotationSpeed);
 

@@ -39,4 +39,7 @@ class CameraManager : public engine::Component, public virtual ICameraMoveTo {
   engine::Ref<engine::Camera> _camera;
   glm::vec3 _oldPosition{0.0f};
   glm::vec3 _overridePos{0.0f};
+
+ private:
+  engine::Camera* FindCamera();
 };
