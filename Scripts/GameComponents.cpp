@@ -6,6 +6,8 @@
 #include "Scripts/Components/Locator.h"
 #include "Scripts/Components/LookOnCamera.h"
 #include "Scripts/Components/MaterialInstance.h"
+#include "Scripts/Components/Player/JoystickMove.h"
+#include "Scripts/Components/Player/PlayerCameraController.h"
 #include "Scripts/Components/RendererPropertySetter.h"
 #include "Scripts/Entities/Components/GEMPGOEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntity.h"
@@ -13,9 +15,15 @@
 #include "Scripts/Entities/Components/GEMPUIEntityImage.h"
 #include "Scripts/Entities/Components/GEMPUIEntityText.h"
 #include "Scripts/Entities/Components/SFXEntity.h"
+#include "Scripts/Entities/UI/Components/FixedJoystick.h"
+#include "Scripts/Entities/UI/Components/Joystick.h"
+#include "Scripts/Entities/UI/Components/OnSwipe.h"
 #include "Scripts/Manager/AnalyticsManager.h"
+#include "Scripts/Manager/CameraManager.h"
+#include "Scripts/Manager/CameraManagerAnimation.h"
 #include "Scripts/Manager/FabricManger.h"
 #include "Scripts/Manager/GameManager.h"
+#include "Scripts/Manager/InputManager.h"
 #include "Scripts/Manager/LevelManager.h"
 #include "Scripts/Manager/TimerManager.h"
 #include "Scripts/Manager/TutorialFingerHintManager.h"
@@ -43,4 +51,12 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<TimerManager>("TimerManager");
   registry.Register<AnalyticsManager>("AnalyticsManager");
   registry.Register<TutorialFingerHintManager>("TutorialFingerHintManager");
+  registry.Register<Joystick>("Joystick");
+  registry.Register<FixedJoystick>("FixedJoystick");
+  registry.Register<OnSwipe>("OnSwipe");
+  registry.Register<InputManager>("InputManager");
+  registry.Register<JoystickMove>("JoystickMove");
+  registry.Register<PlayerCameraController>("PlayerCameraController");
+  registry.Register<CameraManagerAnimation>("CameraManagerAnimation");
+  registry.Register<CameraManager>("CameraManager");
 }

@@ -7,6 +7,8 @@
 namespace engine {
 
 void MeshRenderer::Fields(FieldVisitor& v) {
+  v.Field("mesh", meshName_);
+  v.Field("material", materialName_);
   v.Field("castShadows", castShadows_);
 }
 

@@ -1,0 +1,121 @@
+#include "Scripts/Components/Player/JoystickMove.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "Scripts/Interfaces/Messages/InputMessages.h"
+#include "Scripts/Manager/BaseDataScriptableObject.h"
+#include "Scripts/Manager/DataManager.h"
+#include "Scripts/Manager/GameManager.h"
+#include "Scripts/Manager/PlayerPrefsDataObject.h"
+#include "Scripts/System/GEMP.h"
+#include "Scripts/System/LogSystem.h"
+#include "engine/assets/FieldVisitor.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CharacterController.h"
+
+namespace {
+
+constexpr float kZeroSquared = 1e-10f;
+
+bool IsZero(glm::vec2 v) {
+  return glm::dot(v, v) < kZeroSquared;
+}
+
+}  // namespace
+
+void JoystickMove::Fields(engine::FieldVisitor& v) {
+  v.Field("_cameraYAngle", _cameraYAngle);
+}
+
+void JoystickMove::OnCreate() {
+  GEMP::AddAllInterfaceListeners(this);
+  Init();
+}
+
+void JoystickMove::OnDestroy() {
+  _onMove.clear();
+  GEMP::RemoveAllInterfaceListeners(this);
+}
+
+void JoystickMove::Init() {
+  _characterController = GetComponent<engine::CharacterController>();
+  if (!_characterController)
+    LogSystem::Log("JoystickMove: no CharacterController on " + GetSceneObject().Name(),
+                   LogSystem::LogImportance::important, LogSystem::NotificationType::Error);
+  if (const BaseDataScriptableObject* base = DataManager::BaseDataSO())
+    _characterSpeed = static_cast<float>(base->PlayerSpeed);
+  PlayerPrefsDataObject* record = DataManager::PlayerData();
+  if (!record) {
+    LogSystem::Log("JoystickMove: no progress record, the character keeps its scene position",
+                   LogSystem::LogImportance::important, LogSystem::NotificationType::Error);
+    return;
+  }
+  engine::Transform& transform = GetTransform();
+  if (glm::length(record->PlayerPosition) == 0.0f) record->PlayerPosition = transform.Position();
+  transform.SetPosition(record->PlayerPosition);
+}
+
+void JoystickMove::I_PlayerInput(Payload* data) {
+  auto* m = As<PlayerInput_Message>(data);
+  if (!m) return;
+  if (GameManager::GamePause && !_canControllCharacter) return;
+  if (m->CurrentInput == InputType::Joystick) Move(m->Direction);
+}
+
+void JoystickMove::I_PlayerCompleteLevel(Payload*) {
+  _canControllCharacter = false;
+}
+
+void JoystickMove::Move(glm::vec2 dir) {
+  if (IsZero(dir) && !IsZero(dir - _lastMovingDir)) {
+    RaiseOnMove(0.0f);
+    _lastMovingDir = glm::vec2(0.0f);
+    return;
+  }
+  const float speed = Step(ConvertJoystickInputToCameraDirection(dir));
+  // A zero speed in the base data would make every fraction infinite.
+  RaiseOnMove(_characterSpeed > 0.0f ? speed / _characterSpeed : 0.0f);
+  _lastMovingDir = dir;
+  if (PlayerPrefsDataObject* record = DataManager::PlayerData())
+    record->PlayerPosition = GetTransform().Position();
+}
+
+void JoystickMove::FreeMove(glm::vec2 dir) {
+  _canControllCharacter = false;
+  const float speed = Step(ConvertJoystickInputToCameraDirection(dir));
+  RaiseOnMove(speed > 0.0f ? 1.0f : 0.0f);
+}
+
+float JoystickMove::Step(glm::vec3 w) {
+  // A zero direction has no facing; the character keeps the one it has.
+  if (glm::dot(w, w) >= kZeroSquared)
+    GetTransform().SetRotation(glm::quatLookAtLH(glm::normalize(w), glm::vec3(0, 1, 0)));
+  if (!_characterController) return 0.0f;
+  _characterController->Move(w * _characterSpeed * engine::Time::DeltaTime());
+  return glm::length(_characterController->Velocity());
+}
+
+glm::vec3 JoystickMove::ConvertJoystickInputToCameraDirection(glm::vec2 dir) const {
+  const float theta = glm::radians(_cameraYAngle);
+  const float c = glm::cos(theta);
+  const float s = glm::sin(theta);
+  return {dir.x * c + dir.y * s, 0.0f, -dir.x * s + dir.y * c};
+}
+
+IOnMove::ListenerId JoystickMove::AddOnMoveListener(MoveListener listener) {
+  _onMove.emplace_back(++_nextListenerId, std::move(listener));
+  return _nextListenerId;
+}
+
+void JoystickMove::RemoveOnMoveListener(ListenerId id) {
+  std::erase_if(_onMove, [id](const auto& entry) { return entry.first == id; });
+}
+
+void JoystickMove::RaiseOnMove(float value) {
+  // A listener may remove itself while it hears the value.
+  const auto listeners = _onMove;
+  for (const auto& [id, listener] : listeners) listener(value);
+}
