@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -37,6 +38,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<Renderer>("Renderer");
   registry.Register<MeshRenderer>("MeshRenderer");
   registry.Register<Light>("Light");
+  registry.Register<Outline>("Outline");
   registry.Register<ScaleTween>("ScaleTween");
   registry.Register<ScrollRect>("ScrollRect");
   registry.Register<SphereCollider>("SphereCollider");

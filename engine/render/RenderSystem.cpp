@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Outline.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiDrawBuilder.h"
 
@@ -36,6 +37,7 @@ const RenderFrame& RenderSystem::BuildFrame() {
   }
   if (const Light* light = Light::Active()) frame_.light = light->ToRenderLight();
   for (const Renderer* renderer : Renderer::EnabledRenderers()) renderer->Submit(frame_);
+  for (Outline* outline : Outline::EnabledOutlines()) outline->Submit(frame_);
   UiDrawBuilder::Append(engine_.GetScene(), frame_);
   return frame_;
 }
