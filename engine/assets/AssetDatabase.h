@@ -33,7 +33,7 @@ namespace engine {
 class AssetDatabase : public EngineService {
   template <class T>
   static constexpr bool HasBuiltIns = requires(std::string_view name) {
-    { T::LoadBuiltInAsset(name) };
+    {T::LoadBuiltInAsset(name)};
   };
 
  public:

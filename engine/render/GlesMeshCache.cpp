@@ -85,8 +85,8 @@ GlesMesh Upload(const Mesh& mesh) {
                vertices.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
-               mesh.indices.data(), GL_STATIC_DRAW);
+               static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(),
+               GL_STATIC_DRAW);
   Attribute(kPosition, 3, offsetof(GpuVertex, position));
   Attribute(kNormal, 3, offsetof(GpuVertex, normal));
   Attribute(kUv, 2, offsetof(GpuVertex, uv));

@@ -15,8 +15,7 @@ class GlesProgram {
   ~GlesProgram();
 
   // Sources without the version line, which is added here.
-  bool Build(std::string_view name, std::string_view vertexSource,
-             std::string_view fragmentSource);
+  bool Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
 
   bool Valid() const { return program_ != 0; }
   unsigned Id() const { return program_; }

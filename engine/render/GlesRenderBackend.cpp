@@ -136,8 +136,7 @@ struct Stream {
       glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                    static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
                    GL_STREAM_DRAW);
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT,
-                     nullptr);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
       ++stats.drawCalls;
       stats.triangles += static_cast<int>(indices.size() / 3);
     }
@@ -228,8 +227,8 @@ struct GlesRenderBackend::State {
   bool EnsureShadowMap();
   void BuildGroups(const RenderFrame& frame);
   template <class Item>
-  void DrawGroups(const std::vector<Item>& items, const std::vector<Group>& groups,
-                  bool textured, RenderStats& stats);
+  void DrawGroups(const std::vector<Item>& items, const std::vector<Group>& groups, bool textured,
+                  RenderStats& stats);
   void DrawShadowMap(const std::vector<MeshInstance>& meshes, const glm::mat4& lightViewProjection,
                      RenderStats& stats);
   void DrawLit(const RenderFrame& frame, const glm::mat4& viewProjection,
@@ -430,8 +429,8 @@ void GlesRenderBackend::State::DrawWorldGeometry(const std::vector<WorldGeometry
       continue;
     }
     if (item.indices.empty()) continue;
-    if (pending && (pending->texture.Key() != item.texture.Key() ||
-                    pending->blend != item.blend || pending->depthTest != item.depthTest))
+    if (pending && (pending->texture.Key() != item.texture.Key() || pending->blend != item.blend ||
+                    pending->depthTest != item.depthTest))
       flush();
     if (!pending) pending = &item;
     world.Append(item.vertices, item.indices);
@@ -492,8 +491,8 @@ void GlesRenderBackend::Draw(const RenderFrame& frame) {
   bool shadows = false;
   if (frame.view) {
     viewProjection = frame.view->projection * frame.view->view;
-    lightViewProjection = ShadowFrustum::Fit(viewProjection, frame.light.direction,
-                                             kShadowDistance, kCasterReach, kShadowMapSize);
+    lightViewProjection = ShadowFrustum::Fit(viewProjection, frame.light.direction, kShadowDistance,
+                                             kCasterReach, kShadowMapSize);
     shadows = frame.light.shadows && !s.casters.empty() && s.EnsureShadowMap();
     if (shadows) s.DrawShadowMap(frame.meshes, lightViewProjection, stats_);
   }

@@ -49,8 +49,8 @@ unsigned Decode(const ImageAsset& asset) {
     problem = "not a readable image";
   else if (!SizeFits({width, height}))
     problem = "larger than " + std::to_string(GlesTextureCache::kMaxSide) + " pixels a side";
-  stbi_uc* pixels = problem.empty() ? stbi_load(path.c_str(), &width, &height, &channels, 4)
-                                    : nullptr;
+  stbi_uc* pixels =
+      problem.empty() ? stbi_load(path.c_str(), &width, &height, &channels, 4) : nullptr;
   if (!pixels) {
     if (problem.empty()) problem = stbi_failure_reason() ? stbi_failure_reason() : "unreadable";
     Log::Error(path + ": cannot be drawn: " + problem);

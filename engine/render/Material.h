@@ -26,8 +26,7 @@ class Material {
   explicit Material(std::string name = {}) : name_(std::move(name)) {}
 
   static std::shared_ptr<Material> LoadAsset(AssetDatabase& assets,
-                                             const std::filesystem::path& file,
-                                             std::string& error);
+                                             const std::filesystem::path& file, std::string& error);
 
   const std::string& Name() const { return name_; }
   MaterialPropertyBlock& Values() { return values_; }

@@ -26,8 +26,10 @@ void MeshRenderer::Submit(RenderFrame& frame) const {
   const Color color = EffectiveColor(kColor).value_or(Color{});
   TextureSource texture;
   texture.asset = EffectiveTexture(kMainTex);
-  frame.meshes.push_back(MeshInstance{mesh_, GetTransform().LocalToWorldMatrix(),
-                                      {color.r, color.g, color.b, color.a}, std::move(texture),
+  frame.meshes.push_back(MeshInstance{mesh_,
+                                      GetTransform().LocalToWorldMatrix(),
+                                      {color.r, color.g, color.b, color.a},
+                                      std::move(texture),
                                       castShadows_});
 }
 

@@ -39,7 +39,8 @@ void Outline::Submit(RenderFrame& frame) {
     return;
   frame.outlines.push_back(OutlineInstance{renderer->GetMesh(),
                                            GetTransform().LocalToWorldMatrix(),
-                                           {color_.r, color_.g, color_.b, color_.a}, width_});
+                                           {color_.r, color_.g, color_.b, color_.a},
+                                           width_});
 }
 
 void Outline::OnEnable() {

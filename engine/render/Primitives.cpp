@@ -90,13 +90,13 @@ void Cap(MeshBuilder& builder, float radius, float y, bool up) {
 }
 
 // Quarter circle of `rings` steps from the side (angle 0) to the pole, as profile points.
-void Hemisphere(std::vector<glm::vec2>& profile, float radius, float centreY, bool top,
-                int rings) {
+void Hemisphere(std::vector<glm::vec2>& profile, float radius, float centreY, bool top, int rings) {
   for (int r = 0; r <= rings; ++r) {
     const int step = top ? r : rings - r;
-    const float angle = glm::half_pi<float>() * static_cast<float>(step) / static_cast<float>(rings);
-    profile.push_back({radius * std::cos(angle),
-                       centreY + (top ? 1.0f : -1.0f) * radius * std::sin(angle)});
+    const float angle =
+        glm::half_pi<float>() * static_cast<float>(step) / static_cast<float>(rings);
+    profile.push_back(
+        {radius * std::cos(angle), centreY + (top ? 1.0f : -1.0f) * radius * std::sin(angle)});
   }
 }
 

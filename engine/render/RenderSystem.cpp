@@ -31,7 +31,8 @@ const RenderFrame& RenderSystem::BuildFrame() {
   frame_.viewport = {screen.Width(), screen.Height()};
   if (const Camera* camera = Camera::Main()) {
     const Color& background = camera->BackgroundColor();
-    frame_.view = RenderView{camera->ViewMatrix(), camera->ProjectionMatrix(),
+    frame_.view = RenderView{camera->ViewMatrix(),
+                             camera->ProjectionMatrix(),
                              camera->GetTransform().Position(),
                              {background.r, background.g, background.b, background.a}};
   }

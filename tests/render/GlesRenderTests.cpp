@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -52,10 +53,9 @@ class GlesRenderTest : public ::testing::Test {
   }
 
   // Draws and reads back; pixels are addressed from the bottom left, like the screen.
-  glm::ivec4 Draw(const engine::RenderFrame& frame) {
+  void Draw(const engine::RenderFrame& frame) {
     backend_->Draw(frame);
-    EXPECT_TRUE(backend_->ReadPixels(pixels_));
-    return {};
+    ASSERT_TRUE(backend_->ReadPixels(pixels_));
   }
   glm::ivec4 Pixel(int x, int y) const {
     const size_t at = (static_cast<size_t>(kSize - 1 - y) * kSize + x) * 4;
@@ -92,3 +92,155 @@ TEST_F(GlesRenderTest, LitCubeFacingTheLightIsItsColourOverTheClearColour) {
   EXPECT_EQ(Pixel(1, 1), glm::ivec4(0, 0, 255, 255));
 }
 
+TEST_F(GlesRenderTest, BoxShadowDarkensTheGroundUnderItButNotOpenGround) {
+  engine::RenderFrame frame = Frame();
+  frame.view = View({0, 8, -4}, {0, 0, 0});
+  frame.light.direction = glm::normalize(glm::vec3(1, -1, 0));
+  engine::MeshInstance ground = Instance(engine::Primitives::Plane(), {0, 0, 0});
+  ground.castShadows = false;
+  frame.meshes.push_back(ground);
+  frame.meshes.push_back(Instance(engine::Primitives::Cube(), {0, 1.5f, 0}));
+  Draw(frame);
+
+  // Along the light from the box's centre down to the ground, and as far on the other side.
+  const glm::ivec2 shaded = ToPixel(*frame.view, {1.5f, 0, 0});
+  const glm::ivec2 open = ToPixel(*frame.view, {-1.5f, 0, 0});
+  const int shadedRed = Pixel(shaded.x, shaded.y).r;
+  const int openRed = Pixel(open.x, open.y).r;
+  EXPECT_LT(shadedRed, openRed * 3 / 4) << "shaded " << shadedRed << ", open " << openRed;
+
+  frame.light.shadows = false;
+  Draw(frame);
+  EXPECT_NEAR(Pixel(shaded.x, shaded.y).r, openRed, 3) << "without shadows both are lit alike";
+}
+
+TEST_F(GlesRenderTest, OutlineShowsItsColourJustOutsideTheMesh) {
+  engine::RenderFrame frame = Frame();
+  frame.view = View({0, 0, 0}, {0, 0, 1});
+  frame.light.shadows = false;
+  frame.meshes.push_back(Instance(engine::Primitives::Cube(), {0, 0, 3}));
+  // The cube's right edge is at x = 0.5; a rim 0.2 wide covers x = 0.6.
+  const glm::ivec2 rim = ToPixel(*frame.view, {0.6f, 0, 2.5f});
+  Draw(frame);
+  EXPECT_EQ(Pixel(rim.x, rim.y), glm::ivec4(0, 0, 255, 255)) << "clear colour without outline";
+
+  frame.outlines.push_back({engine::Primitives::Cube(), frame.meshes[0].model, {1, 1, 0, 1}, 0.2f});
+  Draw(frame);
+  EXPECT_EQ(Pixel(rim.x, rim.y), glm::ivec4(255, 255, 0, 255));
+  const glm::ivec4 centre = Pixel(kSize / 2, kSize / 2);
+  EXPECT_NE(centre, glm::ivec4(255, 255, 0, 255)) << "the mesh covers its own outline";
+}
+
+namespace {
+
+// A quad from (x0, y0) to (x1, y1) in screen pixels, the image's bottom-left corner at (x0, y0).
+engine::UiBatch Quad(glm::vec2 from, glm::vec2 to, glm::vec4 color) {
+  engine::UiBatch batch;
+  batch.vertices = {{{from.x, from.y, 0}, {0, 0}, color},
+                    {{to.x, from.y, 0}, {1, 0}, color},
+                    {{to.x, to.y, 0}, {1, 1}, color},
+                    {{from.x, to.y, 0}, {0, 1}, color}};
+  batch.indices = {0, 1, 2, 0, 2, 3};
+  return batch;
+}
+
+}  // namespace
+
+TEST_F(GlesRenderTest, ScreenSpaceQuadCoversExactlyThePixelsItNames) {
+  engine::RenderFrame frame = Frame();
+  frame.ui.push_back(Quad({8, 40}, {24, 56}, {0, 1, 0, 1}));
+  Draw(frame);
+
+  const glm::ivec4 green{0, 255, 0, 255};
+  const glm::ivec4 black{0, 0, 0, 255};
+  EXPECT_EQ(Pixel(8, 40), green);
+  EXPECT_EQ(Pixel(23, 55), green);
+  EXPECT_EQ(Pixel(7, 40), black);
+  EXPECT_EQ(Pixel(24, 40), black);
+  EXPECT_EQ(Pixel(8, 39), black);
+  EXPECT_EQ(Pixel(8, 56), black);
+
+  // Clipped to its left half; half-transparent white over black.
+  frame.ui[0].clip = glm::vec4(8, 40, 8, 16);
+  frame.ui[0].vertices[0].color = frame.ui[0].vertices[1].color = frame.ui[0].vertices[2].color =
+      frame.ui[0].vertices[3].color = {1, 1, 1, 0.5f};
+  Draw(frame);
+  EXPECT_NEAR(Pixel(12, 48).r, 128, 2);
+  EXPECT_EQ(Pixel(20, 48), black);
+}
+
+TEST_F(GlesRenderTest, PixelImagesShowBottomRowAtVZeroAndUploadAgainOnNewVersion) {
+  // Rows from the top: red over blue.
+  auto image = std::make_shared<engine::PixelImage>();
+  image->size = {1, 2};
+  image->rgba = {255, 0, 0, 255, 0, 0, 255, 255};
+  image->version = 1;
+  engine::RenderFrame frame = Frame();
+  frame.ui.push_back(Quad({0, 0}, {64, 64}, {1, 1, 1, 1}));
+  frame.ui[0].texture.pixels = image;
+  Draw(frame);
+  EXPECT_EQ(Pixel(32, 2), glm::ivec4(0, 0, 255, 255));
+  EXPECT_EQ(Pixel(32, 61), glm::ivec4(255, 0, 0, 255));
+
+  image->rgba = {0, 255, 0, 255, 0, 255, 0, 255};
+  Draw(frame);
+  EXPECT_EQ(Pixel(32, 61), glm::ivec4(255, 0, 0, 255)) << "same version: no upload";
+  ++image->version;
+  Draw(frame);
+  EXPECT_EQ(Pixel(32, 61), glm::ivec4(0, 255, 0, 255));
+}
+
+TEST_F(GlesRenderTest, InstancesOfOneMeshAndTextureCostOneDrawCall) {
+  auto red = std::make_shared<engine::PixelImage>(engine::PixelImage{{1, 1}, {255, 0, 0, 255}, 1});
+  auto blue = std::make_shared<engine::PixelImage>(engine::PixelImage{{1, 1}, {0, 0, 255, 255}, 1});
+  auto stack = [](engine::RenderFrame& frame, std::shared_ptr<const engine::Mesh> mesh, int count,
+                  std::shared_ptr<const engine::PixelImage> texture = nullptr) {
+    for (int i = 0; i < count; ++i) {
+      frame.meshes.push_back(Instance(mesh, {0, 0.5f * static_cast<float>(i), 5}, glm::vec3(0.5f)));
+      frame.meshes.back().texture.pixels = texture;
+    }
+  };
+  const int cube = static_cast<int>(engine::Primitives::Cube()->indices.size() / 3);
+  const int sphere = static_cast<int>(engine::Primitives::Sphere()->indices.size() / 3);
+  struct Case {
+    const char* name;
+    std::function<void(engine::RenderFrame&)> fill;
+    bool shadows;
+    int drawCalls;
+    int triangles;
+  };
+  const Case cases[] = {
+      {"one mesh", [&](auto& f) { stack(f, engine::Primitives::Cube(), 200); }, false, 1,
+       200 * cube},
+      {"two meshes, interleaved",
+       [&](auto& f) {
+         stack(f, engine::Primitives::Cube(), 3);
+         stack(f, engine::Primitives::Sphere(), 2);
+         stack(f, engine::Primitives::Cube(), 3);
+       },
+       false, 2, 6 * cube + 2 * sphere},
+      {"one mesh, two textures",
+       [&](auto& f) {
+         stack(f, engine::Primitives::Cube(), 4, red);
+         stack(f, engine::Primitives::Cube(), 4, blue);
+       },
+       false, 2, 8 * cube},
+      // The shadow map groups by mesh alone.
+      {"with shadows",
+       [&](auto& f) {
+         stack(f, engine::Primitives::Cube(), 4, red);
+         stack(f, engine::Primitives::Cube(), 4, blue);
+       },
+       true, 3, 16 * cube},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::RenderFrame frame = Frame();
+    frame.view = View({0, 2, 0}, {0, 2, 5});
+    frame.light.shadows = c.shadows;
+    c.fill(frame);
+    backend_->Draw(frame);
+    EXPECT_EQ(Stats().drawCalls, c.drawCalls);
+    EXPECT_EQ(Stats().triangles, c.triangles);
+  }
+}
