@@ -156,15 +156,22 @@ void SetBlend(BlendMode mode) {
     UseStraightAlpha();
 }
 
+// Rectangles come from layout code; anything outside the int range (or not a number) must not
+// reach the float-to-int conversion.
+GLint Pixels(float value) {
+  constexpr float kLimit = 1 << 24;
+  return std::isnan(value) ? 0 : static_cast<GLint>(std::clamp(value, -kLimit, kLimit));
+}
+
 void SetClip(const std::optional<glm::vec4>& clip) {
   if (!clip) {
     glDisable(GL_SCISSOR_TEST);
     return;
   }
-  const auto x0 = static_cast<GLint>(std::floor(clip->x));
-  const auto y0 = static_cast<GLint>(std::floor(clip->y));
-  const auto x1 = static_cast<GLint>(std::ceil(clip->x + clip->z));
-  const auto y1 = static_cast<GLint>(std::ceil(clip->y + clip->w));
+  const GLint x0 = Pixels(std::floor(clip->x));
+  const GLint y0 = Pixels(std::floor(clip->y));
+  const GLint x1 = Pixels(std::ceil(clip->x + clip->z));
+  const GLint y1 = Pixels(std::ceil(clip->y + clip->w));
   glEnable(GL_SCISSOR_TEST);
   glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }

@@ -244,3 +244,54 @@ TEST_F(GlesRenderTest, InstancesOfOneMeshAndTextureCostOneDrawCall) {
     EXPECT_EQ(Stats().triangles, c.triangles);
   }
 }
+
+TEST_F(GlesRenderTest, WorldGeometryBlendsBehindOrOverTheWorldAsAsked) {
+  auto wall = [](glm::vec4 color, engine::BlendMode blend, bool depthTest) {
+    engine::WorldGeometry geometry;
+    for (glm::vec2 corner :
+         {glm::vec2(-4, -4), glm::vec2(4, -4), glm::vec2(4, 4), glm::vec2(-4, 4)})
+      geometry.vertices.push_back({{corner.x, corner.y, 5.0f}, {0, 0, -1}, {0, 0}, color});
+    geometry.indices = {0, 1, 2, 0, 2, 3};
+    geometry.blend = blend;
+    geometry.depthTest = depthTest;
+    return geometry;
+  };
+  struct Case {
+    const char* name;
+    std::vector<engine::WorldGeometry> world;
+    glm::ivec4 corner;
+    bool coversCube;
+  };
+  const glm::vec4 halfRed{1, 0, 0, 0.5f};
+  const Case cases[] = {
+      {"alpha, behind the cube",
+       {wall(halfRed, engine::BlendMode::Alpha, true)},
+       {128, 0, 128, 255},
+       false},
+      {"additive", {wall(halfRed, engine::BlendMode::Additive, true)}, {128, 0, 255, 255}, false},
+      {"without depth test",
+       {wall({0, 1, 0, 1}, engine::BlendMode::Alpha, false)},
+       {0, 255, 0, 255},
+       true},
+      // Neither writes depth, so the second still lands over the first.
+      {"in submission order",
+       {wall({0, 1, 0, 1}, engine::BlendMode::Alpha, true),
+        wall(halfRed, engine::BlendMode::Alpha, true)},
+       {128, 128, 0, 255},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::RenderFrame frame = Frame();
+    frame.view = View({0, 0, 0}, {0, 0, 1});
+    frame.light.direction = {0, 0, 1};
+    frame.light.shadows = false;
+    frame.meshes.push_back(Instance(engine::Primitives::Cube(), {0, 0, 3}));
+    frame.world = c.world;
+    Draw(frame);
+    const glm::ivec4 corner = Pixel(1, 1);
+    for (int channel = 0; channel < 4; ++channel)
+      EXPECT_NEAR(corner[channel], c.corner[channel], 2);
+    EXPECT_EQ(Pixel(kSize / 2, kSize / 2) == glm::ivec4(255, 255, 255, 255), !c.coversCube);
+  }
+}
