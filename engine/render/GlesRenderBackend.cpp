@@ -176,6 +176,12 @@ void SetClip(const std::optional<glm::vec4>& clip) {
   glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
+// Straight down when the frame gives no direction at all.
+glm::vec3 LightDirection(const RenderLight& light) {
+  const float length = glm::length(light.direction);
+  return length > 1e-6f ? light.direction / length : glm::vec3(0.0f, -1.0f, 0.0f);
+}
+
 // Screen pixels from the bottom left, z dropped.
 glm::mat4 PixelProjection(glm::ivec2 viewport) {
   glm::mat4 projection = glm::orthoRH_NO(0.0f, static_cast<float>(viewport.x), 0.0f,
@@ -392,7 +398,7 @@ void GlesRenderBackend::State::DrawLit(const RenderFrame& frame, const glm::mat4
   glUniform1f(lit.Uniform("uNormalOffset"), texelWorld * 1.5f);
   glUniform1f(lit.Uniform("uShadowsOn"), shadows ? 1.0f : 0.0f);
   glUniform2f(lit.Uniform("uShadowTexel"), 1.0f / kShadowMapSize, 1.0f / kShadowMapSize);
-  const glm::vec3 direction = glm::normalize(light.direction);
+  const glm::vec3 direction = LightDirection(light);
   glUniform3fv(lit.Uniform("uLightDirection"), 1, glm::value_ptr(direction));
   const glm::vec3 color = light.color * light.intensity;
   glUniform3fv(lit.Uniform("uLightColor"), 1, glm::value_ptr(color));
@@ -488,6 +494,7 @@ void GlesRenderBackend::Draw(const RenderFrame& frame) {
   State& s = *state_;
   stats_ = {};
   viewport_ = frame.viewport;
+  if (viewport_.x <= 0 || viewport_.y <= 0) return;
   // Whatever the caller drew into (the window, or a screenshot's framebuffer) gets the frame.
   GLint target = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
@@ -498,8 +505,8 @@ void GlesRenderBackend::Draw(const RenderFrame& frame) {
   bool shadows = false;
   if (frame.view) {
     viewProjection = frame.view->projection * frame.view->view;
-    lightViewProjection = ShadowFrustum::Fit(viewProjection, frame.light.direction, kShadowDistance,
-                                             kCasterReach, kShadowMapSize);
+    lightViewProjection = ShadowFrustum::Fit(viewProjection, LightDirection(frame.light),
+                                             kShadowDistance, kCasterReach, kShadowMapSize);
     shadows = frame.light.shadows && !s.casters.empty() && s.EnsureShadowMap();
     if (shadows) s.DrawShadowMap(frame.meshes, lightViewProjection, stats_);
   }

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
 
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 
+#include "engine/AssetTestFolder.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlesRenderBackend.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/render/Texture.h"
+#include "support/LogCapture.h"
 
 // Frames drawn by the GLES backend into a small offscreen window and read back. One window for
 // the whole suite: contexts are slow to make on the software rasteriser.
@@ -294,4 +299,35 @@ TEST_F(GlesRenderTest, WorldGeometryBlendsBehindOrOverTheWorldAsAsked) {
       EXPECT_NEAR(corner[channel], c.corner[channel], 2);
     EXPECT_EQ(Pixel(kSize / 2, kSize / 2) == glm::ivec4(255, 255, 255, 255), !c.coversCube);
   }
+}
+
+TEST_F(GlesRenderTest, ImageFilesAreDecodedOnceAndBrokenOnesDrawWhiteWithOneErrorLine) {
+  AssetTestFolder folder;
+  // Two rows from the top: red over blue, as in the file.
+  const unsigned char pixels[] = {255, 0, 0, 255, 0, 0, 255, 255};
+  folder.Write("textures/flag.png", "");
+  stbi_write_png((folder.Root() / "textures/flag.png").string().c_str(), 1, 2, 4, pixels, 4);
+  engine::AssetDatabase assets(folder.Root());
+  const auto flag = assets.Load<engine::Texture>("flag");
+  ASSERT_NE(flag, nullptr);
+  // An asset whose file has gone bad since its header was read.
+  folder.Write("textures/torn.png", "");
+  const auto torn = std::make_shared<engine::Texture>("torn", glm::ivec2(4, 4),
+                                                      folder.Root() / "textures/torn.png");
+
+  LogCapture log;
+  engine::RenderFrame frame = Frame();
+  frame.ui.push_back(Quad({0, 0}, {64, 64}, {1, 1, 1, 1}));
+  frame.ui[0].texture.asset = flag;
+  Draw(frame);
+  EXPECT_EQ(Pixel(32, 2), glm::ivec4(0, 0, 255, 255));
+  EXPECT_EQ(Pixel(32, 61), glm::ivec4(255, 0, 0, 255));
+
+  frame.ui[0].texture.asset = torn;
+  Draw(frame);
+  Draw(frame);
+  EXPECT_EQ(Pixel(32, 32), glm::ivec4(255, 255, 255, 255));
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].text.find("torn.png: cannot be drawn"), std::string::npos)
+      << log.lines[0].text;
 }
