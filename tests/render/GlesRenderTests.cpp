@@ -30,7 +30,10 @@ class GlesRenderTest : public ::testing::Test {
   }
   static void TearDownTestSuite() {
     backend_.reset();
-    window_.reset();
+    // The window stays until the process ends: closing the last GL window unloads the driver,
+    // after which the leak checker can no longer tell the driver's own leaks from ours.
+    static engine::Window* const kept = window_.release();
+    (void)kept;
   }
   void SetUp() override { ASSERT_NE(backend_, nullptr); }
 
