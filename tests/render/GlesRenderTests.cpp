@@ -334,3 +334,20 @@ TEST_F(GlesRenderTest, ImageFilesAreDecodedOnceAndBrokenOnesDrawWhiteWithOneErro
   EXPECT_NE(log.lines[0].text.find("torn.png: cannot be drawn"), std::string::npos)
       << log.lines[0].text;
 }
+
+TEST_F(GlesRenderTest, WorldSpaceInterfaceIsDrawnWithTheViewBehindNearerMeshes) {
+  engine::RenderFrame frame = Frame();
+  frame.view = View({0, 0, 0}, {0, 0, 1});
+  frame.light.direction = {0, 0, 1};
+  frame.light.shadows = false;
+  frame.meshes.push_back(Instance(engine::Primitives::Cube(), {0, 0, 3}));
+  // A panel in world units behind the cube, filling the view; pixel coordinates would put it
+  // far off screen.
+  engine::UiBatch panel = Quad({-4, -4}, {4, 4}, {0, 1, 0, 1});
+  for (engine::UiVertex& v : panel.vertices) v.position.z = 5.0f;
+  panel.worldSpace = true;
+  frame.ui.push_back(panel);
+  Draw(frame);
+  EXPECT_EQ(Pixel(1, 1), glm::ivec4(0, 255, 0, 255));
+  EXPECT_EQ(Pixel(kSize / 2, kSize / 2), glm::ivec4(255, 255, 255, 255));
+}
