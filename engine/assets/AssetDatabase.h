@@ -28,9 +28,19 @@ namespace engine {
 // live in extra roots searched after the main one: `assets-extra` next to the executable and
 // the build's own `assets-extra` folder.
 //
+// A type with assets that need no file (the primitive meshes) also declares
+//
+//   static std::shared_ptr<const T> LoadBuiltInAsset(std::string_view name);  // null: none
+//
+// which is asked first, so a built-in name always means the built-in asset.
 // Loaded assets are cached by type and name and shared read-only. Names are case-sensitive and
 // may use '/' for subfolders of the kind's folder.
 class AssetDatabase : public EngineService {
+  template <class T>
+  static constexpr bool HasBuiltIns = requires(std::string_view name) {
+    {T::LoadBuiltInAsset(name)};
+  };
+
  public:
   // The root from SALTMERE_ASSETS (environment), else an assets folder next to the executable,
   // else the source tree's assets folder.
@@ -60,6 +70,8 @@ class AssetDatabase : public EngineService {
   std::shared_ptr<const T> Load(const std::string& name);
   template <class T>
   bool Exists(std::string_view name) const {
+    if constexpr (HasBuiltIns<T>)
+      if (T::LoadBuiltInAsset(name)) return true;
     return Find(T::kAssetFolder, name, T::kAssetExtension).has_value();
   }
 
@@ -80,6 +92,12 @@ std::shared_ptr<const T> AssetDatabase::Load(const std::string& name) {
   const Key key{typeid(T), name};
   if (auto it = cache_.find(key); it != cache_.end())
     return std::static_pointer_cast<const T>(it->second);
+  if constexpr (HasBuiltIns<T>) {
+    if (std::shared_ptr<const T> builtIn = T::LoadBuiltInAsset(name)) {
+      cache_.emplace(key, builtIn);
+      return builtIn;
+    }
+  }
   const auto file = Find(T::kAssetFolder, name, T::kAssetExtension);
   if (!file) return nullptr;
   std::string error;

@@ -10,6 +10,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Outline.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -41,6 +42,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<MeshRenderer>("MeshRenderer");
   registry.Register<Light>("Light");
   registry.Register<ParticleSystem>("ParticleSystem");
+  registry.Register<Outline>("Outline");
   registry.Register<ScaleTween>("ScaleTween");
   registry.Register<ScrollRect>("ScrollRect");
   registry.Register<SphereCollider>("SphereCollider");

@@ -9,8 +9,16 @@ namespace engine {
 // Draws frames with OpenGL ES 3.0 into the GL context that is current when it is created (the
 // window's, or an offscreen one for screenshots). Create it after the context and destroy it
 // before the context goes.
+//
+// A frame: the shadow map from the light, then outlines and opaque meshes (instanced, one draw
+// per mesh and texture), world geometry blended in submission order, world-space interface,
+// and the screen-space interface on top.
 class GlesRenderBackend final : public RenderBackend {
  public:
+  static constexpr int kShadowMapSize = 2048;
+  // How far from the camera shadows are drawn, in world units.
+  static constexpr float kShadowDistance = 40.0f;
+
   GlesRenderBackend();
   ~GlesRenderBackend() override;
 
@@ -20,8 +28,11 @@ class GlesRenderBackend final : public RenderBackend {
   bool ReadPixels(PixelImage& out) override;
 
  private:
+  struct State;
+
   glm::ivec2 viewport_{0, 0};
   RenderStats stats_;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace engine

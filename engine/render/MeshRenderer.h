@@ -21,9 +21,6 @@ class MeshRenderer : public Renderer {
 
   const std::shared_ptr<const Mesh>& GetMesh() const { return mesh_; }
   void SetMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
-  // The names the template gave; loading them into a mesh and a material comes later.
-  const std::string& MeshName() const { return meshName_; }
-  const std::string& MaterialName() const { return materialName_; }
   bool CastShadows() const { return castShadows_; }
   void SetCastShadows(bool cast) { castShadows_ = cast; }
 
@@ -31,8 +28,6 @@ class MeshRenderer : public Renderer {
 
  private:
   std::shared_ptr<const Mesh> mesh_;
-  std::string meshName_;
-  std::string materialName_;
   bool castShadows_ = true;
 };
 

@@ -78,6 +78,7 @@ struct UiVertex {
   // Screen pixels from the bottom left (z ignored) for screen-space canvases; world units for
   // world-space ones.
   glm::vec3 position{0.0f};
+  // (0, 0) is the image's bottom-left corner, for pixel images as for files.
   glm::vec2 uv{0.0f};
   glm::vec4 color{1.0f};
 };

@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Outline.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiDrawBuilder.h"
 
@@ -30,12 +31,14 @@ const RenderFrame& RenderSystem::BuildFrame() {
   frame_.viewport = {screen.Width(), screen.Height()};
   if (const Camera* camera = Camera::Main()) {
     const Color& background = camera->BackgroundColor();
-    frame_.view = RenderView{camera->ViewMatrix(), camera->ProjectionMatrix(),
+    frame_.view = RenderView{camera->ViewMatrix(),
+                             camera->ProjectionMatrix(),
                              camera->GetTransform().Position(),
                              {background.r, background.g, background.b, background.a}};
   }
   if (const Light* light = Light::Active()) frame_.light = light->ToRenderLight();
   for (const Renderer* renderer : Renderer::EnabledRenderers()) renderer->Submit(frame_);
+  for (Outline* outline : Outline::EnabledOutlines()) outline->Submit(frame_);
   UiDrawBuilder::Append(engine_.GetScene(), frame_);
   return frame_;
 }
