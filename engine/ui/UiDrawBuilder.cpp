@@ -107,9 +107,10 @@ class BatchWriter {
   RenderFrame& frame_;
 };
 
-// Image texture coordinates for a point of the unit square: v runs down the stored rows.
+// Image texture coordinates for a point of the unit square: (0, 0) is the image's lower left,
+// as the renderer samples every image.
 Corner Plain(glm::vec2 unit) {
-  return {unit, {unit.x, 1.0f - unit.y}};
+  return {unit, unit};
 }
 
 void QuadCorners(std::vector<Corner>& out, glm::vec2 low, glm::vec2 high) {
@@ -290,7 +291,7 @@ class Builder {
     QuadCorners(corners_, glm::vec2(0.0f), glm::vec2(1.0f));
     for (Corner& corner : corners_) {
       const glm::vec2 up = glm::vec2(uv) + corner.unit * glm::vec2(uv.z, uv.w);
-      corner.uv = {up.x, 1.0f - up.y};
+      corner.uv = up;
     }
     TextureSource texture;
     texture.asset = raw.GetTexture();
@@ -315,10 +316,10 @@ class Builder {
       const glm::vec2 uvLow = glm::vec2(glyph.atlasMin) / atlasSize;
       const glm::vec2 uvHigh = glm::vec2(glyph.atlasMin + glyph.atlasSize) / atlasSize;
       // The bitmap's top row sits at the quad's top edge.
-      corners_ = {{{0.0f, 0.0f}, {uvLow.x, uvHigh.y}},
-                  {{1.0f, 0.0f}, {uvHigh.x, uvHigh.y}},
-                  {{1.0f, 1.0f}, {uvHigh.x, uvLow.y}},
-                  {{0.0f, 1.0f}, {uvLow.x, uvLow.y}}};
+      corners_ = {{{0.0f, 0.0f}, {uvLow.x, 1.0f - uvHigh.y}},
+                  {{1.0f, 0.0f}, {uvHigh.x, 1.0f - uvHigh.y}},
+                  {{1.0f, 1.0f}, {uvHigh.x, 1.0f - uvLow.y}},
+                  {{0.0f, 1.0f}, {uvLow.x, 1.0f - uvLow.y}}};
       writer_.Fan(item, texture, quad, corners_, color);
     }
   }

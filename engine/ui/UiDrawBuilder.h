@@ -15,8 +15,7 @@ struct RenderFrame;
 // viewport clips everything below it to the viewport's screen bounds (projected through the
 // main camera for a world-space canvas).
 //
-// Texture coordinates: (0, 0) is the first pixel in memory, the image's top-left corner, with
-// v growing downwards, so images uploaded rows-from-the-top as they are stored draw upright.
+// Texture coordinates follow the renderer's: (0, 0) is the image's lower-left corner, v up.
 class UiDrawBuilder {
  public:
   static void Append(const Scene& scene, RenderFrame& frame);

@@ -187,7 +187,7 @@ TEST_F(UiDrawTest, FillsCoverTheirShareOfTheRectangleFromTheirOrigin) {
     for (const auto& v : batch.vertices) {
       const glm::vec2 unit = (glm::vec2(v.position) - kCentre.min) / kCentre.size;
       EXPECT_NEAR(v.uv.x, unit.x, 1e-4f);
-      EXPECT_NEAR(v.uv.y, 1.0f - unit.y, 1e-4f);
+      EXPECT_NEAR(v.uv.y, unit.y, 1e-4f);
     }
   }
   image.SetFillMethod(FillMethod::Horizontal);
