@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/animation/AnimatedPropertyReceiver.h"
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimatorController.h"
@@ -239,6 +240,7 @@ void Animator::PlayClip(const AnimationClip& clip, float dt) {
   const bool includeStart = atStateStart_;
   atStateStart_ = false;
   stateTime_ = to;
+  ApplyCurves(clip);
   const uint64_t serial = stateSerial_;
   const bool wasRegistered = registered_;
   for (const DueEvent& event : EventsBetween(clip, from, to, includeStart)) {
@@ -247,6 +249,17 @@ void Animator::PlayClip(const AnimationClip& clip, float dt) {
     if (stateSerial_ != serial || (wasRegistered && !registered_)) return;
     SendEvent(event.id);
   }
+}
+
+void Animator::ApplyCurves(const AnimationClip& clip) {
+  if (clip.curves.empty()) return;
+  const double length = clip.length;
+  const auto time =
+      static_cast<float>(clip.loop ? std::fmod(stateTime_, length) : std::min(stateTime_, length));
+  for (const auto& component : GetSceneObject().Components())
+    if (auto* receiver = dynamic_cast<AnimatedPropertyReceiver*>(component.get()))
+      for (const AnimationCurve& curve : clip.curves)
+        receiver->OnAnimatedProperty(curve.property, curve.Sample(time));
 }
 
 void Animator::SendEvent(int id) {

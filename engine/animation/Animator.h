@@ -17,7 +17,8 @@ struct AnimatorCondition;
 
 // Runs an AnimatorController for its object: holds the parameter values and the current state,
 // takes transitions, and calls OnAnimationEvent on every AnimationEventReceiver component of
-// its object when the current clip passes an event.
+// its object when the current clip passes an event; the clip's curves go to every
+// AnimatedPropertyReceiver of its object each frame.
 //
 // Each time it is enabled it starts over: default state, default parameter values. Parameter
 // names the controller does not have are ignored with a warning.
@@ -74,6 +75,7 @@ class Animator : public Component {
   bool Holds(const AnimatorCondition& condition) const;
   bool TryTransition();
   void PlayClip(const AnimationClip& clip, float dt);
+  void ApplyCurves(const AnimationClip& clip);
   void SendEvent(int id);
 
   std::shared_ptr<const AnimatorController> controller_;

@@ -40,3 +40,19 @@ int AnimatorController::FindState(std::string_view name) const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+float AnimationCurve::Sample(float time) const {
+  if (keys.empty()) return 0.0f;
+  if (time <= keys.front().x) return keys.front().y;
+  for (size_t i = 1; i < keys.size(); ++i) {
+    const glm::vec2 a = keys[i - 1];
+    const glm::vec2 b = keys[i];
+    if (time > b.x) continue;
+    return b.x > a.x ? a.y + (b.y - a.y) * (time - a.x) / (b.x - a.x) : b.y;
+  }
+  return keys.back().y;
+}
+
+}  // namespace engine

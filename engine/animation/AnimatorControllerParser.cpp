@@ -122,8 +122,23 @@ AnimationClipEvent ReadEvent(const Node& node, float length) {
   return event;
 }
 
+AnimationCurve ReadCurve(const Node& node, float length) {
+  node.ExpectObject({"property", "keys"});
+  AnimationCurve curve{node.At("property").Text(), {}};
+  for (const Node& key : node.At("keys").Elements()) {
+    const std::vector<Node> pair = key.Elements();
+    if (pair.size() != 2) key.Fail("must be [time, value]");
+    const glm::vec2 point{pair[0].Number(), pair[1].Number()};
+    if (point.x < 0.0f || point.x > length) pair[0].Fail("is outside the clip");
+    if (!curve.keys.empty() && point.x < curve.keys.back().x) pair[0].Fail("goes back in time");
+    curve.keys.push_back(point);
+  }
+  if (curve.keys.empty()) node.At("keys").Fail("needs at least one key");
+  return curve;
+}
+
 AnimationClip ReadClip(const Node& node) {
-  node.ExpectObject({"length", "loop", "speed", "events"});
+  node.ExpectObject({"length", "loop", "speed", "events", "curves"});
   AnimationClip clip;
   clip.length = node.At("length").Number();
   if (!(clip.length > 0.0f)) node.At("length").Fail("must be more than 0");
@@ -135,6 +150,9 @@ AnimationClip ReadClip(const Node& node) {
       clip.events.push_back(ReadEvent(event, clip.length));
   std::stable_sort(clip.events.begin(), clip.events.end(),
                    [](const auto& a, const auto& b) { return a.time < b.time; });
+  if (node.Has("curves"))
+    for (const Node& curve : node.At("curves").Elements())
+      clip.curves.push_back(ReadCurve(curve, clip.length));
   return clip;
 }
 

@@ -50,3 +50,11 @@ void Image::SetNativeSize() {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void Image::OnAnimatedProperty(std::string_view property, float value) {
+  if (property == "alpha") color_.a = value;
+}
+
+}  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 
+#include "engine/animation/AnimatedPropertyReceiver.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/EnumEntries.h"
@@ -17,8 +18,8 @@ class Sprite;
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 std::span<const EnumEntry> EnumEntries(FillMethod);
 
-// A sprite drawn into its element's rectangle, tinted by `color`.
-class Image : public Component {
+// A sprite drawn into its element's rectangle, tinted by `color`. Clips may drive its "alpha".
+class Image : public Component, public AnimatedPropertyReceiver {
  public:
   // Where the fill starts. Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top.
   // Radial360: 0 bottom, 1 right, 2 top, 3 left.
@@ -56,6 +57,8 @@ class Image : public Component {
 
   // Sizes the element to the sprite's pixel size; nothing without a sprite or a RectTransform.
   void SetNativeSize();
+
+  void OnAnimatedProperty(std::string_view property, float value) override;
 
  private:
   std::shared_ptr<const Sprite> sprite_;
