@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/animation/AnimatedPropertyReceiver.h"
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
@@ -12,6 +15,7 @@
 #include "engine/animation/AnimatorControllerParser.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Image.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -209,6 +213,40 @@ TEST_F(AnimatorTest, EventsFireInOrderAcrossLoopsAndLongFrames) {
   EXPECT_EQ(events.ids, (std::vector<int>{1, 2, 10, 1, 2, 10}));
 }
 
+// Records the last value of every property a clip drives.
+class PropertyLog : public engine::Component, public engine::AnimatedPropertyReceiver {
+ public:
+  void OnAnimatedProperty(std::string_view property, float value) override {
+    values[std::string(property)] = value;
+  }
+  std::map<std::string, float> values;
+};
+
+TEST_F(AnimatorTest, CurvesDriveTheirPropertiesEveryFrameLinearlyAndHoldTheirEnds) {
+  auto& log = object.AddComponent<PropertyLog>();
+  AddAnimator(R"({
+    "states": [ { "name": "Loop", "clip": { "length": 1, "loop": true, "curves": [
+                  { "property": "alpha", "keys": [ [0.25, 0], [0.75, 1] ] } ] } },
+                { "name": "Once", "clip": { "length": 1, "curves": [
+                  { "property": "scale", "keys": [ [0, 1], [1, 3] ] } ] } } ],
+    "defaultState": "Loop" })");
+  struct Step {
+    float dt;
+    float alpha;
+  };
+  // Held before the first key, linear between them, held after the last, and wrapped by the loop.
+  for (const Step step : {Step{0.125f, 0.0f}, {0.375f, 0.5f}, {0.375f, 1.0f}, {0.625f, 0.5f}}) {
+    engine.RunFrames(1, step.dt);
+    EXPECT_NEAR(log.values["alpha"], step.alpha, 1e-5f)
+        << "at " << animator.CurrentStateNormalizedTime();
+  }
+  animator.Play("Once");
+  engine.RunFrames(1, 0.5f);
+  EXPECT_NEAR(log.values["scale"], 2.0f, 1e-5f);
+  engine.RunFrames(1, 5.0f);
+  EXPECT_NEAR(log.values["scale"], 3.0f, 1e-5f) << "a one-shot clip rests on its last key";
+}
+
 TEST_F(AnimatorTest, AOneShotClipFiresItsEventsOnceAndOnlyOnItsOwnObject) {
   SceneObject& other = engine.GetScene().CreateObject("Bystander");
   EventLog& bystander = other.AddComponent<EventLog>();
@@ -308,6 +346,21 @@ TEST_F(CurtainTest, EachPreloadClosesTheCurtainAndCallsEventOneOnce) {
     EXPECT_EQ(stateAtEvent, "Close") << "fired while the screen is covered";
     EXPECT_TRUE(animator.IsInState("Idle"));
   }
+}
+
+TEST_F(CurtainTest, TheCurtainCoversTheScreenWhenItsEventFiresAndIsClearOtherwise) {
+  auto& image = object.AddComponent<engine::Image>();
+  float alphaAtEvent = -1.0f;
+  events.onEvent = [&](int) { alphaAtEvent = image.GetColor().a; };
+  engine.RunFrames(2);
+  EXPECT_EQ(image.GetColor().a, 0.0f) << "idle";
+  animator.SetTrigger("Preload");
+  engine.RunFrames(15);
+  EXPECT_GT(image.GetColor().a, 0.0f);
+  EXPECT_LT(image.GetColor().a, 1.0f) << "fading in";
+  engine.RunFrames(120);
+  EXPECT_EQ(alphaAtEvent, 1.0f);
+  EXPECT_EQ(image.GetColor().a, 0.0f) << "open again";
 }
 
 TEST_F(CurtainTest, APreloadDuringTheCurtainClosesItOnceMore) {
