@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Scripts/Utils/GempWrapper.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlesRenderBackend.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "flow/FlowScene.h"
+
+namespace {
+
+// The first island as the player sees it: loaded headless, then one frame drawn by the GLES
+// backend on an offscreen window and read back.
+class IslandScreenshotTest : public FlowScene {
+ protected:
+  static constexpr glm::ivec2 kScreen{540, 960};
+
+  void LoadAndDraw() {
+    std::string error;
+    window_ = engine::Window::Create({.size = kScreen, .offscreen = true}, error);
+    ASSERT_NE(window_, nullptr) << error;
+    engine::Screen::Current().SetSize(kScreen.x, kScreen.y);
+    Start();
+    Step(kLoadedFrames);
+    ASSERT_TRUE(Shown("MainScreen"));
+    GempWrapper::SetText(GEMP::Entity::UIResourceCount, "125", kCurrencyCounter);
+    auto& render = engine::RenderSystem::Current();
+    render.SetBackend(std::make_unique<engine::GlesRenderBackend>());
+    Step(1);
+    ASSERT_TRUE(render.Backend().ReadPixels(pixels_));
+    ASSERT_EQ(pixels_.size, kScreen);
+  }
+  ~IslandScreenshotTest() override {
+    // The backend's GPU objects go before the context that holds them.
+    engine::RenderSystem::Current().SetBackend(std::make_unique<engine::NullRenderBackend>());
+  }
+
+  // Screen pixels from the bottom left, like the screen itself.
+  glm::ivec3 Pixel(glm::ivec2 at) const {
+    const size_t i = (static_cast<size_t>(kScreen.y - 1 - at.y) * kScreen.x + at.x) * 4;
+    return {pixels_.rgba[i], pixels_.rgba[i + 1], pixels_.rgba[i + 2]};
+  }
+  static glm::ivec2 OnScreen(glm::vec3 world) {
+    const glm::vec3 screen = engine::Camera::Main()->WorldToScreenPoint(world);
+    EXPECT_GT(screen.z, 0.0f) << "in front of the camera";
+    return {static_cast<int>(screen.x), static_cast<int>(screen.y)};
+  }
+  static bool Bright(glm::ivec3 c) { return std::min({c.r, c.g, c.b}) > 200; }
+
+  static constexpr int32_t kCurrencyCounter = 1;
+  std::unique_ptr<engine::Window> window_;
+  engine::PixelImage pixels_;
+};
+
+TEST_F(IslandScreenshotTest, ShowsTheGroundTheCharacterWhereTheCameraPutsItAndTheCounters) {
+  LoadAndDraw();
+  const glm::vec3 player = Find("Player")->GetTransform().Position();
+
+  // Grass a few steps to the side of the character, out of its shadow and clear of the panel.
+  const glm::ivec3 grass = Pixel(OnScreen(player + glm::vec3(2.5f, 0.0f, -2.5f)));
+  EXPECT_GT(grass.g, grass.r + 40) << "green ground";
+  EXPECT_GT(grass.g, grass.b + 40);
+
+  // The blue shirt at the middle of the body, where the camera projects it.
+  const glm::ivec3 body = Pixel(OnScreen(player + glm::vec3(0.0f, 1.05f, 0.0f)));
+  EXPECT_GT(body.b, body.r + 60) << "blue shirt";
+  EXPECT_GT(body.b, body.g + 20);
+
+  // The coin counter's "125": white ink inside its rectangle, as wide as the font lays it out,
+  // against the rectangle's right edge, where the counter aligns it.
+  engine::SceneObject& counter = *Find("ResourceCount_CURRENCY");
+  ASSERT_EQ(counter.GetComponent<engine::Text>()->GetText(), "125");
+  const engine::Rect rect = counter.GetComponent<engine::RectTransform>()->WorldRect();
+  std::optional<int> inkLeft;
+  std::optional<int> inkRight;
+  for (int x = static_cast<int>(rect.min.x); x < static_cast<int>(rect.Max().x); ++x)
+    for (int y = static_cast<int>(rect.min.y); y < static_cast<int>(rect.Max().y); ++y)
+      if (Bright(Pixel({x, y}))) {
+        inkLeft = std::min(inkLeft.value_or(x), x);
+        inkRight = std::max(inkRight.value_or(x), x);
+      }
+  ASSERT_TRUE(inkLeft && inkRight) << "no text drawn in the counter";
+  const float scale = counter.GetComponentInParent<engine::Canvas>()->ScaleFactor();
+  const int pixelSize = engine::Font::PixelSizeFor(
+      static_cast<float>(counter.GetComponent<engine::Text>()->FontSize()), scale);
+  auto font = Assets().Load<engine::Font>(std::string(engine::Font::kDefaultName));
+  ASSERT_NE(font, nullptr);
+  // Ink stops short of the advance by the outer glyphs' side bearings, but spans more than two
+  // of the three digits.
+  const int ink = *inkRight - *inkLeft + 1;
+  EXPECT_LE(ink, font->Measure("125", pixelSize));
+  EXPECT_GT(ink, font->Measure("12", pixelSize));
+  EXPECT_NEAR(*inkRight, rect.Max().x, 4.0f);
+}
+
+}  // namespace
