@@ -262,7 +262,7 @@ void ParticleSystem::Submit(RenderFrame& frame) const {
     std::sort(drawOrder_.begin(), drawOrder_.end(),
               [](const auto& a, const auto& b) { return a.first > b.first; });
 
-  WorldGeometry& geometry = frame.world.emplace_back();
+  WorldGeometry& geometry = frame.AddWorldGeometry();
   geometry.texture.asset = sprite_;
   geometry.blend = blend_;
   geometry.vertices.reserve(particles_.size() * 4);

@@ -106,6 +106,14 @@ struct RenderFrame {
   std::vector<UiBatch> ui;
 
   void Clear();
+  // A new entry at the end of `world` / `ui`, reusing the storage of an entry of an earlier
+  // frame, so a frame like the last one allocates nothing.
+  WorldGeometry& AddWorldGeometry();
+  UiBatch& AddUiBatch();
+
+ private:
+  std::vector<WorldGeometry> spareWorld_;
+  std::vector<UiBatch> spareUi_;
 };
 
 // What the last frame cost the GPU side.

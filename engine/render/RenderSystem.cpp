@@ -10,13 +10,46 @@
 
 namespace engine {
 
+namespace {
+
+template <class Entry>
+void Recycle(std::vector<Entry>& used, std::vector<Entry>& spare) {
+  for (Entry& entry : used) spare.push_back(std::move(entry));
+  used.clear();
+}
+
+template <class Entry>
+Entry& Reuse(std::vector<Entry>& used, std::vector<Entry>& spare) {
+  if (spare.empty()) return used.emplace_back();
+  Entry& entry = used.emplace_back(std::move(spare.back()));
+  spare.pop_back();
+  auto vertices = std::move(entry.vertices);
+  auto indices = std::move(entry.indices);
+  vertices.clear();
+  indices.clear();
+  entry = Entry{};
+  entry.vertices = std::move(vertices);
+  entry.indices = std::move(indices);
+  return entry;
+}
+
+}  // namespace
+
 void RenderFrame::Clear() {
   view.reset();
   light = {};
   meshes.clear();
   outlines.clear();
-  world.clear();
-  ui.clear();
+  Recycle(world, spareWorld_);
+  Recycle(ui, spareUi_);
+}
+
+WorldGeometry& RenderFrame::AddWorldGeometry() {
+  return Reuse(world, spareWorld_);
+}
+
+UiBatch& RenderFrame::AddUiBatch() {
+  return Reuse(ui, spareUi_);
 }
 
 RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {}

@@ -26,7 +26,7 @@ void SpriteRenderer::Submit(RenderFrame& frame) const {
   if (!frame.view) return;
   const Transform& transform = GetTransform();
   const glm::vec2 half = Size() * 0.5f;
-  WorldGeometry& geometry = frame.world.emplace_back();
+  WorldGeometry& geometry = frame.AddWorldGeometry();
   geometry.texture.asset = sprite_;
   geometry.vertices.reserve(4);
   geometry.indices.reserve(6);

@@ -83,7 +83,7 @@ void TrailRenderer::Submit(RenderFrame& frame) const {
   if (strip_.size() < 2) return;
 
   const ViewFacing facing(*frame.view);
-  WorldGeometry& geometry = frame.world.emplace_back();
+  WorldGeometry& geometry = frame.AddWorldGeometry();
   geometry.vertices.reserve(strip_.size() * 2);
   geometry.indices.reserve((strip_.size() - 1) * 6);
   glm::vec3 side = facing.up;

@@ -97,7 +97,7 @@ class BatchWriter {
           last.clip == context.clip)
         return last;
     }
-    UiBatch& batch = frame_.ui.emplace_back();
+    UiBatch& batch = frame_.AddUiBatch();
     batch.texture = texture;
     batch.worldSpace = context.worldSpace;
     batch.clip = context.clip;
