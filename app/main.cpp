@@ -85,6 +85,12 @@ void RunFixedFrames(engine::Engine& engine, const std::optional<int64_t>& frames
     engine.Frame(kHeadlessStep);
 }
 
+// However the run ends, the game stops as a phone app does on its way out: the application
+// pauses, so the progress is saved (closing the window does this already).
+void Leave(engine::Engine& engine) {
+  engine.SetApplicationPaused(true);
+}
+
 // The last drawn frame, read back from the GL context, as a PNG file.
 bool SaveScreenshot(engine::Engine& engine, const std::string& file) {
   engine::PixelImage image;
@@ -103,6 +109,7 @@ int RunHeadless(const Options& options) {
   engine::Engine engine;
   if (!StartGame(engine)) return 1;
   RunFixedFrames(engine, options.frames);
+  Leave(engine);
   return 0;
 }
 
@@ -125,11 +132,13 @@ int RunWithWindow(const Options& options) {
     engine.Service<engine::Screen>().SetSize(drawable.x, drawable.y);
     if (!StartGame(engine)) return 1;
     RunFixedFrames(engine, options.frames);
+    Leave(engine);
   } else {
     engine::PlatformLoop loop(engine, *window);
     if (!StartGame(engine)) return 1;
     lastFrameKept = loop.Run({.frames = options.frames, .interrupted = &stopRequested}) ==
                     engine::PlatformLoop::Stop::FramesDone;
+    if (lastFrameKept) Leave(engine);
   }
   if (options.screenshot.empty()) return 0;
   if (!lastFrameKept) {
