@@ -35,8 +35,8 @@ class WalkingGame {
  public:
   WalkingGame() {
     ResetStaticServices();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("saltmere-bench-" + std::to_string(::getpid()));
+    folder_ =
+        std::filesystem::temp_directory_path() / ("saltmere-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     engine::DataFolder::SetPath(folder_);

@@ -11,8 +11,9 @@ class Scene;
 class SceneObject;
 
 // The primary pointer's dispatcher. Drags and up go to the object that took the down; a click
-// follows when the pointer comes up over that same object. The input layer calls PointerDown/PointerUp
-// with screen points; tests and scripted input name the object with Press/Release/Click.
+// follows when the pointer comes up over that same object. The input layer calls
+// PointerDown/PointerUp with screen points; tests and scripted input name the object with
+// Press/Release/Click.
 class PointerEvents : public EngineService {
  public:
   static PointerEvents& Current();
