@@ -242,7 +242,7 @@ struct GlesRenderBackend::State {
   template <class Item>
   void DrawGroups(const std::vector<Item>& items, const std::vector<Group>& groups, bool textured,
                   RenderStats& stats);
-  void DrawShadowMap(const std::vector<MeshInstance>& meshes, const glm::mat4& lightViewProjection,
+  void DrawShadowMap(const std::vector<MeshInstance>& items, const glm::mat4& lightViewProjection,
                      RenderStats& stats);
   void DrawLit(const RenderFrame& frame, const glm::mat4& viewProjection,
                const glm::mat4& lightViewProjection, bool shadows, RenderStats& stats);
@@ -550,8 +550,8 @@ bool GlesRenderBackend::ReadPixels(PixelImage& out) {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, viewport_.x, viewport_.y, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
   // GL rows run from the bottom up.
-  const size_t row = static_cast<size_t>(viewport_.x) * 4;
-  for (int y = 0; y < viewport_.y / 2; ++y)
+  const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(viewport_.x) * 4;
+  for (std::ptrdiff_t y = 0; y < viewport_.y / 2; ++y)
     std::swap_ranges(out.rgba.begin() + y * row, out.rgba.begin() + (y + 1) * row,
                      out.rgba.end() - (y + 1) * row);
   ++out.version;
