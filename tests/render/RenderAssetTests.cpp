@@ -53,7 +53,7 @@ TEST(PropMeshTest, ContentPropsMergeTheirPartsIntoOneColouredMesh) {
   }
   const auto tree = assets.Load<engine::Mesh>("Tree");
   EXPECT_EQ(tree->vertices.size(), engine::Primitives::Cylinder()->vertices.size() +
-                                       2 * engine::Primitives::Cone()->vertices.size());
+                                       3 * engine::Primitives::Cone()->vertices.size());
 }
 
 TEST(PropMeshTest, PartsArePlacedRotatedScaledAndColoured) {
