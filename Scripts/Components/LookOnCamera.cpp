@@ -6,6 +6,7 @@
 
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/Transform.h"
+#include "engine/core/VectorMath.h"
 #include "engine/render/Camera.h"
 
 namespace {
@@ -26,8 +27,5 @@ void LookOnCamera::OnLateUpdate() {
   const glm::vec3 toCamera = camera->GetTransform().Position() - transform.Position();
   const float distance = glm::length(toCamera);
   if (distance < kMinDistance) return;
-  const glm::vec3 forward = toCamera / distance * static_cast<float>(Invert);
-  // Straight above or below, "up" cannot be the world's up.
-  const glm::vec3 up = std::abs(forward.y) > 0.9999f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-  transform.SetRotation(glm::quatLookAtLH(glm::normalize(forward), up));
+  transform.SetRotation(engine::LookRotation(toCamera / distance * static_cast<float>(Invert)));
 }

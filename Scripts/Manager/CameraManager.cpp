@@ -9,21 +9,17 @@
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/VectorMath.h"
 #include "engine/render/Camera.h"
 
 namespace {
 
-constexpr float kZeroSquared = 1e-10f;
-
 void Face(engine::Transform& t, const glm::vec3& direction) {
-  if (glm::dot(direction, direction) < kZeroSquared) return;
-  const glm::vec3 forward = glm::normalize(direction);
-  const glm::vec3 up = std::abs(forward.y) > 0.9999f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-  t.SetRotation(glm::quatLookAtLH(forward, up));
+  if (!engine::IsNearlyZero(direction)) t.SetRotation(engine::LookRotation(direction));
 }
 
 glm::vec3 NormalizedOrZero(const glm::vec3& v) {
-  return glm::dot(v, v) < kZeroSquared ? glm::vec3(0.0f) : glm::normalize(v);
+  return engine::IsNearlyZero(v) ? glm::vec3(0.0f) : glm::normalize(v);
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 #include "Scripts/System/GEMP.h"
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/Time.h"
+#include "engine/core/VectorMath.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 
 namespace {
 
-constexpr float kZeroSquared = 1e-10f;
 constexpr float kRadiansToDegrees = 57.29578f;
 // How far inside a sector boundary a direction must be to count for the side sectors.
 constexpr float kBoundaryDegrees = 1e-4f;
@@ -66,7 +66,7 @@ void InputManager::I_JoystickInput(Payload* data) {
       gesture = PlayerInputType::NONE;
       break;
     case JoystickInputType::Move:
-      if (glm::dot(m->Direction, m->Direction) < kZeroSquared) return;
+      if (engine::IsNearlyZero(m->Direction)) return;
       gesture = CalcDirectionNormalized(glm::vec3(m->Direction, 0.0f), true);
       _currentInput = gesture;
       break;

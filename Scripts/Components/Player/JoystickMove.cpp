@@ -14,17 +14,8 @@
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/VectorMath.h"
 #include "engine/physics/CharacterController.h"
-
-namespace {
-
-constexpr float kZeroSquared = 1e-10f;
-
-bool IsZero(glm::vec2 v) {
-  return glm::dot(v, v) < kZeroSquared;
-}
-
-}  // namespace
 
 void JoystickMove::Fields(engine::FieldVisitor& v) {
   v.Field("_cameraYAngle", _cameraYAngle);
@@ -70,7 +61,7 @@ void JoystickMove::I_PlayerCompleteLevel(Payload*) {
 }
 
 void JoystickMove::Move(glm::vec2 dir) {
-  if (IsZero(dir) && !IsZero(dir - _lastMovingDir)) {
+  if (engine::IsNearlyZero(dir) && !engine::IsNearlyZero(dir - _lastMovingDir)) {
     RaiseOnMove(0.0f);
     _lastMovingDir = glm::vec2(0.0f);
     return;
@@ -91,8 +82,7 @@ void JoystickMove::FreeMove(glm::vec2 dir) {
 
 float JoystickMove::Step(glm::vec3 w) {
   // A zero direction has no facing; the character keeps the one it has.
-  if (glm::dot(w, w) >= kZeroSquared)
-    GetTransform().SetRotation(glm::quatLookAtLH(glm::normalize(w), glm::vec3(0, 1, 0)));
+  if (!engine::IsNearlyZero(w)) GetTransform().SetRotation(engine::LookRotation(w));
   if (!_characterController) return 0.0f;
   _characterController->Move(w * _characterSpeed * engine::Time::DeltaTime());
   return glm::length(_characterController->Velocity());
