@@ -1,33 +1,23 @@
 #include "engine/audio/AudioListener.h"
 
-#include <algorithm>
-#include <vector>
+#include "engine/core/EnabledInstances.h"
 
 namespace engine {
 
-namespace {
-
-std::vector<AudioListener*>& EnabledListeners() {
-  static std::vector<AudioListener*> listeners;
-  return listeners;
-}
-
-}  // namespace
-
 AudioListener::~AudioListener() {
-  std::erase(EnabledListeners(), this);
+  EnabledInstances<AudioListener>::Remove(this);
 }
 
 AudioListener* AudioListener::Active() {
-  return EnabledListeners().empty() ? nullptr : EnabledListeners().front();
+  return EnabledInstances<AudioListener>::First();
 }
 
 void AudioListener::OnEnable() {
-  EnabledListeners().push_back(this);
+  EnabledInstances<AudioListener>::Add(this);
 }
 
 void AudioListener::OnDisable() {
-  std::erase(EnabledListeners(), this);
+  EnabledInstances<AudioListener>::Remove(this);
 }
 
 }  // namespace engine

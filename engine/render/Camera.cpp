@@ -4,9 +4,9 @@
 #include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/matrix_transform.hpp>
-#include <vector>
 
 #include "engine/assets/FieldVisitor.h"
+#include "engine/core/EnabledInstances.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 
@@ -19,16 +19,6 @@ constexpr std::array kProjectionNames{
     EnumEntry{"Orthographic", static_cast<int64_t>(Projection::Orthographic)},
 };
 
-// Enabled cameras in the order they were enabled.
-std::vector<Camera*>& EnabledCameras() {
-  static std::vector<Camera*> cameras;
-  return cameras;
-}
-
-void Forget(Camera* camera) {
-  std::erase(EnabledCameras(), camera);
-}
-
 }  // namespace
 
 std::span<const EnumEntry> EnumEntries(Projection) {
@@ -36,11 +26,11 @@ std::span<const EnumEntry> EnumEntries(Projection) {
 }
 
 Camera::~Camera() {
-  Forget(this);
+  EnabledInstances<Camera>::Remove(this);
 }
 
 Camera* Camera::Main() {
-  for (Camera* camera : EnabledCameras())
+  for (Camera* camera : EnabledInstances<Camera>::All())
     if (camera->isMain_) return camera;
   return nullptr;
 }
@@ -56,10 +46,10 @@ void Camera::Fields(FieldVisitor& v) {
 }
 
 void Camera::OnEnable() {
-  EnabledCameras().push_back(this);
+  EnabledInstances<Camera>::Add(this);
 }
 void Camera::OnDisable() {
-  Forget(this);
+  EnabledInstances<Camera>::Remove(this);
 }
 
 float Camera::Aspect() const {

@@ -1,20 +1,15 @@
 #include "engine/render/Light.h"
 
-#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "engine/assets/FieldVisitor.h"
+#include "engine/core/EnabledInstances.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderFrame.h"
 
 namespace engine {
 
 namespace {
-
-std::vector<Light*>& EnabledLights() {
-  static std::vector<Light*> lights;
-  return lights;
-}
 
 glm::vec3 Rgb(const Color& c) {
   return {c.r, c.g, c.b};
@@ -23,11 +18,11 @@ glm::vec3 Rgb(const Color& c) {
 }  // namespace
 
 Light::~Light() {
-  std::erase(EnabledLights(), this);
+  EnabledInstances<Light>::Remove(this);
 }
 
 Light* Light::Active() {
-  return EnabledLights().empty() ? nullptr : EnabledLights().front();
+  return EnabledInstances<Light>::First();
 }
 
 void Light::Fields(FieldVisitor& v) {
@@ -43,11 +38,11 @@ RenderLight Light::ToRenderLight() const {
 }
 
 void Light::OnEnable() {
-  EnabledLights().push_back(this);
+  EnabledInstances<Light>::Add(this);
 }
 
 void Light::OnDisable() {
-  std::erase(EnabledLights(), this);
+  EnabledInstances<Light>::Remove(this);
 }
 
 }  // namespace engine

@@ -1,29 +1,19 @@
 #include "engine/render/Outline.h"
 
-#include <algorithm>
-
 #include "engine/assets/FieldVisitor.h"
+#include "engine/core/EnabledInstances.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderFrame.h"
 
 namespace engine {
 
-namespace {
-
-std::vector<Outline*>& EnabledList() {
-  static std::vector<Outline*> outlines;
-  return outlines;
-}
-
-}  // namespace
-
 Outline::~Outline() {
-  std::erase(EnabledList(), this);
+  EnabledInstances<Outline>::Remove(this);
 }
 
 const std::vector<Outline*>& Outline::EnabledOutlines() {
-  return EnabledList();
+  return EnabledInstances<Outline>::All();
 }
 
 void Outline::Fields(FieldVisitor& v) {
@@ -44,11 +34,11 @@ void Outline::Submit(RenderFrame& frame) {
 }
 
 void Outline::OnEnable() {
-  EnabledList().push_back(this);
+  EnabledInstances<Outline>::Add(this);
 }
 
 void Outline::OnDisable() {
-  std::erase(EnabledList(), this);
+  EnabledInstances<Outline>::Remove(this);
 }
 
 }  // namespace engine

@@ -1,32 +1,24 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/EnabledInstances.h"
 #include "engine/render/Material.h"
 
 namespace engine {
 
-namespace {
-
-std::vector<Renderer*>& EnabledList() {
-  static std::vector<Renderer*> renderers;
-  return renderers;
-}
-
-}  // namespace
-
 Renderer::~Renderer() {
-  std::erase(EnabledList(), this);
+  EnabledInstances<Renderer>::Remove(this);
 }
 
 const std::vector<Renderer*>& Renderer::EnabledRenderers() {
-  return EnabledList();
+  return EnabledInstances<Renderer>::All();
 }
 
 void Renderer::OnEnable() {
-  EnabledList().push_back(this);
+  EnabledInstances<Renderer>::Add(this);
 }
 
 void Renderer::OnDisable() {
-  std::erase(EnabledList(), this);
+  EnabledInstances<Renderer>::Remove(this);
 }
 
 const MaterialPropertyBlock* Renderer::MaterialValues() const {
