@@ -43,6 +43,7 @@ glm::vec3 Transform::LocalEulerAngles() const {
 }
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
   localRotation_ = FromEuler(degrees);
+  Touch();
 }
 
 glm::vec3 Transform::Position() const {
@@ -51,7 +52,7 @@ glm::vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(glm::vec3 world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 glm::quat Transform::Rotation() const {
@@ -59,7 +60,7 @@ glm::quat Transform::Rotation() const {
 }
 
 void Transform::SetRotation(glm::quat world) {
-  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->Rotation()) * world : world);
+  SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * world : world);
 }
 
 glm::vec3 Transform::EulerAngles() const {
@@ -97,12 +98,13 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   const glm::vec3 scale = LossyScale();
   Detach();
   parent_ = parent;
+  Touch();
   if (parent_) parent_->children_.push_back(this);
   if (!keepWorld) return;
   SetPosition(position);
   SetRotation(rotation);
   const glm::vec3 parentScale = parent_ ? parent_->LossyScale() : glm::vec3(1.0f);
-  localScale_ = scale / parentScale;
+  SetLocalScale(scale / parentScale);
 }
 
 int Transform::GetSiblingIndex() const {
@@ -123,6 +125,13 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
   for (const Transform* t = this; t; t = t->parent_)
     if (t == &ancestor) return true;
   return false;
+}
+
+uint64_t Transform::WorldStamp() const {
+  // The latest change along the chain: any change to a transform takes a stamp above all others.
+  uint64_t stamp = stamp_;
+  for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->stamp_);
+  return stamp;
 }
 
 void Transform::Detach() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
@@ -19,11 +20,20 @@ class Transform {
   SceneObject& GetSceneObject() const { return owner_; }
 
   glm::vec3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(glm::vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(glm::vec3 p) {
+    localPosition_ = p;
+    Touch();
+  }
   glm::quat LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(glm::quat r) { localRotation_ = glm::normalize(r); }
+  void SetLocalRotation(glm::quat r) {
+    localRotation_ = glm::normalize(r);
+    Touch();
+  }
   glm::vec3 LocalScale() const { return localScale_; }
-  void SetLocalScale(glm::vec3 s) { localScale_ = s; }
+  void SetLocalScale(glm::vec3 s) {
+    localScale_ = s;
+    Touch();
+  }
   // Angles in degrees about x, y and z.
   glm::vec3 LocalEulerAngles() const;
   void SetLocalEulerAngles(glm::vec3 degrees);
@@ -56,8 +66,18 @@ class Transform {
   void SetSiblingIndex(int index);
   bool IsChildOf(const Transform& ancestor) const;
 
+  // Moves on whenever this transform's world placement may have changed: a local change here or
+  // in any parent, or a new parent. Lets a system that mirrors placements (collision) skip the
+  // ones that stayed put.
+  uint64_t WorldStamp() const;
+  // The stamp of the latest change to any transform: while it stands still, nothing moved.
+  static uint64_t LatestStamp() { return latestStamp_; }
+
  private:
   void Detach();
+  void Touch() { stamp_ = ++latestStamp_; }
+
+  static inline uint64_t latestStamp_ = 0;
 
   SceneObject& owner_;
   Transform* parent_ = nullptr;
@@ -65,6 +85,7 @@ class Transform {
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  uint64_t stamp_ = ++latestStamp_;
 };
 
 }  // namespace engine

@@ -15,8 +15,7 @@ Collider::Collider() : body_(std::make_unique<btCollisionObject>()) {
 }
 
 Collider::~Collider() {
-  if (!Engine::Exists()) return;
-  if (auto* world = Engine::Current().FindService<PhysicsWorld>()) world->Forget(*this);
+  if (world_) world_->Forget(*this);
 }
 
 void Collider::Fields(FieldVisitor& v) {
@@ -30,13 +29,28 @@ void Collider::CenterField(FieldVisitor& v) {
 
 void Collider::SetTrigger(bool isTrigger) {
   isTrigger_ = isTrigger;
+  MarkChanged();
+}
+
+void Collider::SetCenter(glm::vec3 center) {
+  center_ = center;
+  MarkChanged();
+}
+
+void Collider::MarkShapeDirty() {
+  shapeDirty_ = true;
+  MarkChanged();
+}
+
+void Collider::MarkChanged() {
+  fieldsChanged_ = true;
+  if (world_) world_->fieldsChanged_ = true;
 }
 
 Bounds Collider::GetBounds() {
-  // A shape rebuilt while in the world must go through the world.
-  auto* world = Engine::Current().FindService<PhysicsWorld>();
-  if (world && world->Contains(*this))
-    world->Sync(*this);
+  // A body changed while in the world must go through the world.
+  if (world_)
+    world_->Sync(*this);
   else
     SyncBody();
   btVector3 min;
@@ -53,8 +67,10 @@ void Collider::OnDisable() {
   if (auto* world = Engine::Current().FindService<PhysicsWorld>()) world->Remove(*this);
 }
 
-bool Collider::SyncBody() {
+Collider::SyncResult Collider::SyncBody() {
   const Transform& t = GetTransform();
+  const uint64_t stamp = t.WorldStamp();
+  if (!fieldsChanged_ && stamp == placedAt_) return {};
   const glm::vec3 scale = t.LossyScale();
   const bool rebuild = shapeDirty_ || !shape_ || scale != shapeScale_;
   if (rebuild) {
@@ -71,7 +87,11 @@ bool Collider::SyncBody() {
   body_->setWorldTransform(btTransform(ToBullet(rotation), ToBullet(origin)));
   const int flags = body_->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
   body_->setCollisionFlags(isTrigger_ ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE : flags);
-  return rebuild;
+  const bool retyped = isTrigger_ != bodyIsTrigger_;
+  bodyIsTrigger_ = isTrigger_;
+  placedAt_ = stamp;
+  fieldsChanged_ = false;
+  return {.moved = true, .reshaped = rebuild, .retyped = retyped};
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
 
@@ -10,6 +11,8 @@ class btCollisionObject;
 class btCollisionShape;
 
 namespace engine {
+
+class PhysicsWorld;
 
 // A collision volume on its object, placed by the object's world position, rotation and scale
 // plus a local center offset. While active and enabled it is part of the physics world: triggers
@@ -25,7 +28,7 @@ class Collider : public Component {
   bool IsTrigger() const { return isTrigger_; }
   void SetTrigger(bool isTrigger);
   glm::vec3 Center() const { return center_; }
-  void SetCenter(glm::vec3 center) { center_ = center; }
+  void SetCenter(glm::vec3 center);
 
   // The world-space box around the volume where it stands now.
   Bounds GetBounds();
@@ -41,16 +44,25 @@ class Collider : public Component {
   // An upright body ignores its object's rotation and scale in its placement.
   virtual bool KeepsUpright() const { return false; }
   // Call when a size field changes so the shape is rebuilt before the next use.
-  void MarkShapeDirty() { shapeDirty_ = true; }
+  void MarkShapeDirty();
 
  private:
   friend class PhysicsWorld;
 
+  // What bringing the body up to date changed.
+  struct SyncResult {
+    bool moved = false;
+    bool reshaped = false;
+    bool retyped = false;
+  };
+
   btCollisionObject& Body() { return *body_; }
   const btCollisionObject& Body() const { return *body_; }
-  // Brings the body to the object's current placement, rebuilding the shape when needed; true
-  // when the shape was rebuilt.
-  bool SyncBody();
+  // Brings the body to the object's current placement, shape and kind, doing nothing when the
+  // object has not moved and no field changed since the last time.
+  SyncResult SyncBody();
+  // A field changed that the body mirrors.
+  void MarkChanged();
 
   bool isTrigger_ = false;
   glm::vec3 center_{0.0f};
@@ -58,6 +70,12 @@ class Collider : public Component {
   std::unique_ptr<btCollisionShape> shape_;
   glm::vec3 shapeScale_{0.0f};
   bool shapeDirty_ = true;
+  bool fieldsChanged_ = true;
+  bool bodyIsTrigger_ = false;
+  // The transform's world stamp the body was placed at.
+  uint64_t placedAt_ = 0;
+  // The world this collider is a member of; set and cleared by the world.
+  PhysicsWorld* world_ = nullptr;
 };
 
 }  // namespace engine

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 
+#include "engine/core/Transform.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/CapsuleShape.h"
 #include "engine/physics/Collider.h"
@@ -18,13 +20,41 @@
 namespace engine {
 
 struct PhysicsWorld::Bullet {
+  Bullet() {
+    // Only moved bodies (and triggers, which stay awake) need new boxes; SyncAll updates them.
+    world.setForceUpdateAllAabbs(false);
+  }
+
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+  // The capsule of the last sweep, kept while the size stays.
+  std::unique_ptr<btCollisionShape> sweepShape;
+  glm::vec2 sweepSize{-1.0f};
 };
 
 namespace {
+
+// Solid bodies only matter to each other through sweeps and rays, never as pairs: filtering them
+// from each other leaves the step with the pairs that involve a trigger.
+constexpr int kSolidGroup = 1;
+constexpr int kTriggerGroup = 2;
+constexpr int kQueryGroup = 4;
+
+int GroupOf(bool trigger) {
+  return trigger ? kTriggerGroup : kSolidGroup;
+}
+
+int MaskOf(bool trigger) {
+  return trigger ? (kSolidGroup | kTriggerGroup | kQueryGroup) : (kTriggerGroup | kQueryGroup);
+}
+
+// A sleeping body is left out of the step's box updates; a pair is checked while one of its
+// bodies is awake, so triggers stay awake and solids sleep.
+void SetActivation(btCollisionObject& body, bool trigger) {
+  body.forceActivationState(trigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+}
 
 // Far enough for any level; Bullet needs a finite end point.
 constexpr float kLongestRay = 1.0e5f;
@@ -58,7 +88,9 @@ void TellBoth(Collider& a, Collider& b, void (Component::*hook)(Collider&)) {
 class SolidSweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
  public:
   SolidSweepCallback(const btVector3& from, const btVector3& to, const btCollisionObject* self)
-      : ClosestConvexResultCallback(from, to), self_(self) {}
+      : ClosestConvexResultCallback(from, to), self_(self) {
+    m_collisionFilterGroup = kQueryGroup;
+  }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* body = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -78,14 +110,25 @@ class SolidSweepCallback : public btCollisionWorld::ClosestConvexResultCallback 
 PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
-  for (auto& [id, collider] : colliders_) bullet_->world.removeCollisionObject(&collider->Body());
+  for (auto& [id, collider] : colliders_) {
+    bullet_->world.removeCollisionObject(&collider->Body());
+    collider->world_ = nullptr;
+  }
 }
 
 void PhysicsWorld::Add(Collider& collider) {
   if (Contains(collider)) return;
   collider.SyncBody();
-  bullet_->world.addCollisionObject(&collider.Body());
+  AddBody(collider);
+  collider.world_ = this;
   colliders_.emplace(collider.GetInstanceID(), &collider);
+  members_.push_back(&collider);
+}
+
+void PhysicsWorld::AddBody(Collider& collider) {
+  const bool trigger = collider.IsTrigger();
+  SetActivation(collider.Body(), trigger);
+  bullet_->world.addCollisionObject(&collider.Body(), GroupOf(trigger), MaskOf(trigger));
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -110,7 +153,9 @@ void PhysicsWorld::Forget(Collider& collider) {
   const auto found = colliders_.find(collider.GetInstanceID());
   if (found == colliders_.end() || found->second != &collider) return;
   bullet_->world.removeCollisionObject(&collider.Body());
+  collider.world_ = nullptr;
   colliders_.erase(found);
+  std::erase(members_, &collider);
   // Nothing may reach this collider after it is freed.
   std::erase_if(overlaps_, [id = collider.GetInstanceID()](const PairKey& key) {
     return key.first == id || key.second == id;
@@ -128,15 +173,26 @@ Collider* PhysicsWorld::Find(int32_t id) const {
 }
 
 void PhysicsWorld::SyncAll() {
-  for (auto& [id, collider] : colliders_) Sync(*collider);
-  bullet_->world.updateAabbs();
+  if (!fieldsChanged_ && Transform::LatestStamp() == syncedAt_) return;
+  fieldsChanged_ = false;
+  syncedAt_ = Transform::LatestStamp();
+  for (Collider* collider : members_) Sync(*collider);
 }
 
 void PhysicsWorld::Sync(Collider& collider) {
-  if (!collider.SyncBody()) return;
-  // Cached pair algorithms belong to the old shape.
-  btBroadphaseProxy* proxy = collider.Body().getBroadphaseHandle();
-  bullet_->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &bullet_->dispatcher);
+  const Collider::SyncResult changed = collider.SyncBody();
+  if (changed.retyped) {
+    // Groups and masks live in the broadphase entry, which is made on adding.
+    bullet_->world.removeCollisionObject(&collider.Body());
+    AddBody(collider);
+    return;
+  }
+  if (changed.reshaped) {
+    // Cached pair algorithms belong to the old shape.
+    btBroadphaseProxy* proxy = collider.Body().getBroadphaseHandle();
+    bullet_->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &bullet_->dispatcher);
+  }
+  if (changed.moved) bullet_->world.updateSingleAabb(&collider.Body());
 }
 
 void PhysicsWorld::FixedStep(float) {
@@ -198,6 +254,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 dir
   const btVector3 from = ToBullet(origin);
   const btVector3 to = ToBullet(origin + unit * reach);
   btCollisionWorld::AllHitsRayResultCallback found(from, to);
+  found.m_collisionFilterGroup = kQueryGroup;
   bullet_->world.rayTest(from, to, found);
   for (int i = 0; i < found.m_collisionObjects.size(); ++i) {
     Collider* collider = ColliderOf(found.m_collisionObjects[i]);
@@ -225,12 +282,17 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
 std::optional<SweepHit> PhysicsWorld::SweepCapsule(float radius, float height, glm::vec3 from,
                                                    glm::vec3 to, const Collider* self) {
   SyncAll();
-  const std::unique_ptr<btCollisionShape> shape = MakeCapsuleShape(radius, height);
+  const glm::vec2 size(radius, height);
+  if (size != bullet_->sweepSize) {
+    bullet_->sweepShape = MakeCapsuleShape(radius, height);
+    bullet_->sweepSize = size;
+  }
+  const btCollisionShape* shape = bullet_->sweepShape.get();
   const btTransform start(btQuaternion::getIdentity(), ToBullet(from));
   const btTransform end(btQuaternion::getIdentity(), ToBullet(to));
   const btCollisionObject* selfBody = self ? &self->Body() : nullptr;
   SolidSweepCallback found(start.getOrigin(), end.getOrigin(), selfBody);
-  bullet_->world.convexSweepTest(static_cast<const btConvexShape*>(shape.get()), start, end, found);
+  bullet_->world.convexSweepTest(static_cast<const btConvexShape*>(shape), start, end, found);
   if (!found.hasHit()) return std::nullopt;
   return SweepHit{ColliderOf(found.m_hitCollisionObject), ToGlm(found.m_hitPointWorld),
                   glm::normalize(ToGlm(found.m_hitNormalWorld)), found.m_closestHitFraction};

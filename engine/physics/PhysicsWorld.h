@@ -68,9 +68,12 @@ class PhysicsWorld : public EngineService {
 
   // Drops the collider without callbacks: it is being freed.
   void Forget(Collider& collider);
+  // Brings every member that moved or changed up to date; nothing to do while no transform and
+  // no collider field changed since the last time.
   void SyncAll();
   // Brings one member collider to its object's placement.
   void Sync(Collider& collider);
+  void AddBody(Collider& collider);
   std::set<PairKey> CurrentOverlaps();
   void DeliverExits(const std::set<PairKey>& current);
   void DeliverEntersAndStays(const std::set<PairKey>& current);
@@ -78,7 +81,13 @@ class PhysicsWorld : public EngineService {
 
   std::unique_ptr<Bullet> bullet_;
   std::map<int32_t, Collider*> colliders_;
+  // The same members in a flat list, for the scan of SyncAll.
+  std::vector<Collider*> members_;
   std::set<PairKey> overlaps_;
+  // Set by members whose fields changed; with the latest transform stamp it tells SyncAll
+  // whether there is anything to do.
+  bool fieldsChanged_ = false;
+  uint64_t syncedAt_ = 0;
 };
 
 }  // namespace engine

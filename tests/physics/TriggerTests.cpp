@@ -90,6 +90,27 @@ TEST_F(TriggerTest, ResizingOrRescalingAColliderInTheWorldChangesWhatItOverlaps)
   EXPECT_EQ(Step(), (Lines{"Area exit Walker", "Walker exit Area"}));
 }
 
+TEST_F(TriggerTest, MovesThroughAParentAndTurningIntoATriggerReachTheWorld) {
+  SceneObject& carrier = engine->GetScene().CreateObject("Carrier");
+  carrier.GetTransform().SetPosition({5, 0, 0});
+  SceneObject& walker = Body("Walker", {5, 0, 0}, false);
+  walker.GetTransform().SetParent(&carrier.GetTransform());
+  Body("Area", {0, 0, 0}, true);
+  SceneObject& rock = Body("Rock", {-3, 0, 0}, false);
+  EXPECT_EQ(Step(), Lines{});
+
+  carrier.GetTransform().SetPosition({0.8f, 0, 0});
+  EXPECT_EQ(Step(), (Lines{"Walker enter Area", "Area enter Walker"}));
+  carrier.GetTransform().SetPosition({-3.5f, 0, 0});
+  EXPECT_EQ(Step(), (Lines{"Walker exit Area", "Area exit Walker"}));
+
+  // The walker now overlaps the rock: nothing between two solids, until one turns trigger.
+  rock.GetComponent<BoxCollider>()->SetTrigger(true);
+  EXPECT_EQ(Step(), (Lines{"Walker enter Rock", "Rock enter Walker"}));
+  rock.GetComponent<BoxCollider>()->SetTrigger(false);
+  EXPECT_EQ(Step(), (Lines{"Walker exit Rock", "Rock exit Walker"}));
+}
+
 TEST_F(TriggerTest, CallbacksFollowFixedStepsNotFrames) {
   Body("Area", {0, 0, 0}, true);
   Body("Walker", {0.5f, 0, 0}, false);
