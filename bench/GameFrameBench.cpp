@@ -1,6 +1,7 @@
 // One frame of the real game on the first island while the character walks: the whole start
 // scene, loaded as a player gets it, with the on-screen stick held. Headless (logic and
-// collision, no drawing) and rendered at 1280x720 on the offscreen window.
+// collision, no drawing) and rendered on the offscreen window at the phone's portrait size and
+// at 1280x720.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -26,14 +27,13 @@
 
 namespace {
 
-constexpr glm::ivec2 kSize{1280, 720};
 // Title, loading and the curtain, as in the game's own flow.
 constexpr int kLoadingFrames = 200;
 
 // A fresh game in a data folder of its own, on the main screen with the stick held.
 class WalkingGame {
  public:
-  WalkingGame() {
+  explicit WalkingGame(glm::ivec2 size = {540, 960}) {
     ResetStaticServices();
     folder_ =
         std::filesystem::temp_directory_path() / ("saltmere-bench-" + std::to_string(::getpid()));
@@ -42,7 +42,7 @@ class WalkingGame {
     engine::DataFolder::SetPath(folder_);
     engine::RegisterEngineComponents(engine::ComponentRegistry::Global());
     RegisterGameComponents(engine::ComponentRegistry::Global());
-    engine_.Service<engine::Screen>().SetSize(kSize.x, kSize.y);
+    engine_.Service<engine::Screen>().SetSize(size.x, size.y);
   }
   ~WalkingGame() {
     engine_.Service<engine::RenderSystem>().SetBackend(
@@ -82,13 +82,14 @@ void BM_GameFrameHeadless(benchmark::State& state) {
 BENCHMARK(BM_GameFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 void BM_GameFrameRendered(benchmark::State& state) {
+  const glm::ivec2 size(state.range(0), state.range(1));
   std::string error;
-  auto window = engine::Window::Create({.size = kSize, .offscreen = true}, error);
+  auto window = engine::Window::Create({.size = size, .offscreen = true}, error);
   if (!window) {
     state.SkipWithError(error.c_str());
     return;
   }
-  WalkingGame game;
+  WalkingGame game(size);
   if (!game.Load()) {
     state.SkipWithError("the start scene did not load");
     return;
@@ -109,6 +110,10 @@ void BM_GameFrameRendered(benchmark::State& state) {
   state.counters["meshes"] = static_cast<double>(render.LastFrame().meshes.size());
   state.counters["ui_batches"] = static_cast<double>(render.LastFrame().ui.size());
 }
-BENCHMARK(BM_GameFrameRendered)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GameFrameRendered)
+    ->Args({540, 960})
+    ->Args({1280, 720})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <map>
 #include <tuple>
@@ -76,6 +77,11 @@ GlesMesh Upload(const Mesh& mesh) {
   }
   GlesMesh gpu;
   gpu.indexCount = static_cast<int>(mesh.indices.size());
+  gpu.low = gpu.high = mesh.vertices.front().position;
+  for (const Vertex& v : mesh.vertices) {
+    gpu.low = glm::min(gpu.low, v.position);
+    gpu.high = glm::max(gpu.high, v.position);
+  }
   glGenVertexArrays(1, &gpu.vertexArray);
   glGenBuffers(1, &gpu.vertexBuffer);
   glGenBuffers(1, &gpu.indexBuffer);

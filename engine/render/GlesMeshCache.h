@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <memory>
 #include <unordered_map>
 
@@ -14,6 +15,9 @@ struct GlesMesh {
   unsigned vertexBuffer = 0;
   unsigned indexBuffer = 0;
   int indexCount = 0;
+  // The box around the vertices, in the mesh's own space.
+  glm::vec3 low{0.0f};
+  glm::vec3 high{0.0f};
 };
 
 // GPU meshes by Mesh, uploaded on first use. Meshes are shared read-only, so one upload is

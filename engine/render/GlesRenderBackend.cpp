@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -197,16 +198,19 @@ struct GlesRenderBackend::State {
   GlesTextureCache textures;
   GlesProgram lit;
   GlesProgram shadow;
+  GlesProgram depth;
   GlesProgram outline;
   GlesProgram unlit;
   GLuint instanceBuffer = 0;
   GLuint shadowFramebuffer = 0;
   GLuint shadowMap = 0;
+  int shadowMapSize = 0;
   bool shadowMapBroken = false;
   Stream<Vertex> world;
   Stream<UiVertex> ui;
   std::vector<InstanceData> instances;
   std::vector<Group> opaque;
+  std::vector<Group> depths;
   std::vector<Group> casters;
   std::vector<Group> outlines;
   std::vector<size_t> order;
@@ -216,6 +220,7 @@ struct GlesRenderBackend::State {
   State() {
     lit.Build("lit", kLitVertex, kLitFragment);
     shadow.Build("shadow", kShadowVertex, kShadowFragment);
+    depth.Build("depth", kDepthVertex, kShadowFragment);
     outline.Build("outline", kOutlineVertex, kOutlineFragment);
     unlit.Build("unlit", kUnlitVertex, kUnlitFragment);
     glGenBuffers(1, &instanceBuffer);
@@ -237,7 +242,9 @@ struct GlesRenderBackend::State {
     if (shadowMap) glDeleteTextures(1, &shadowMap);
   }
 
-  bool EnsureShadowMap();
+  // A shadow map of `size` texels a side, made anew when the size changes.
+  bool EnsureShadowMap(int size);
+  glm::vec2 DrawnHeights(const std::vector<MeshInstance>& items);
   void BuildGroups(const RenderFrame& frame);
   template <class Item>
   void DrawGroups(const std::vector<Item>& items, const std::vector<Group>& groups, bool textured,
@@ -251,19 +258,21 @@ struct GlesRenderBackend::State {
   void ReportBadGeometry(const char* what);
 };
 
-bool GlesRenderBackend::State::EnsureShadowMap() {
-  if (shadowMap || shadowMapBroken) return !shadowMapBroken;
-  glGenTextures(1, &shadowMap);
+bool GlesRenderBackend::State::EnsureShadowMap(int size) {
+  if (shadowMapBroken) return false;
+  if (shadowMap && size == shadowMapSize) return true;
+  if (!shadowMap) glGenTextures(1, &shadowMap);
+  shadowMapSize = size;
   glBindTexture(GL_TEXTURE_2D, shadowMap);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
-               GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  glGenFramebuffers(1, &shadowFramebuffer);
+  if (!shadowFramebuffer) glGenFramebuffers(1, &shadowFramebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
   const GLenum none = GL_NONE;
@@ -279,6 +288,7 @@ bool GlesRenderBackend::State::EnsureShadowMap() {
 void GlesRenderBackend::State::BuildGroups(const RenderFrame& frame) {
   instances.clear();
   opaque.clear();
+  depths.clear();
   casters.clear();
   outlines.clear();
   auto group = [this](const auto& items, auto include, auto keyOf, auto instanceOf,
@@ -309,6 +319,8 @@ void GlesRenderBackend::State::BuildGroups(const RenderFrame& frame) {
         return std::pair(Address(m.mesh.get()), Address(m.texture.Key()));
       },
       meshInstance, opaque);
+  // Depths need no texture, so they group by mesh alone.
+  group(frame.meshes, always, byMesh, meshInstance, depths);
   group(
       frame.meshes, [](const MeshInstance& m) { return m.castShadows; }, byMesh, meshInstance,
       casters);
@@ -321,6 +333,22 @@ void GlesRenderBackend::State::BuildGroups(const RenderFrame& frame) {
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)),
                instances.data(), GL_STREAM_DRAW);
+}
+
+glm::vec2 GlesRenderBackend::State::DrawnHeights(const std::vector<MeshInstance>& items) {
+  glm::vec2 heights(std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest());
+  for (const MeshInstance& item : items) {
+    const GlesMesh* gpu = item.mesh ? meshes.Get(item.mesh) : nullptr;
+    if (!gpu) continue;
+    // The box's vertical reach under the model matrix: centre's height plus each half-axis's.
+    const glm::vec3 centre = (gpu->low + gpu->high) * 0.5f;
+    const glm::vec3 half = (gpu->high - gpu->low) * 0.5f;
+    const float y = (item.model * glm::vec4(centre, 1.0f)).y;
+    const float reach = std::abs(item.model[0][1]) * half.x + std::abs(item.model[1][1]) * half.y +
+                        std::abs(item.model[2][1]) * half.z;
+    heights = {std::min(heights.x, y - reach), std::max(heights.y, y + reach)};
+  }
+  return heights.x <= heights.y ? heights : ShadowFrustum::kAllHeights;
 }
 
 template <class Item>
@@ -350,7 +378,7 @@ void GlesRenderBackend::State::DrawShadowMap(const std::vector<MeshInstance>& it
                                              const glm::mat4& lightViewProjection,
                                              RenderStats& stats) {
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
-  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glViewport(0, 0, shadowMapSize, shadowMapSize);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
@@ -377,7 +405,15 @@ void GlesRenderBackend::State::DrawLit(const RenderFrame& frame, const glm::mat4
   // The camera looks down +z (left-handed), so outward faces wind clockwise on screen.
   glFrontFace(GL_CW);
 
-  // Outlines first: the mesh then covers all of them but the rim.
+  // Depths first, so each pixel is lit once, by what is in front, however the groups overlap.
+  glCullFace(GL_BACK);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glUseProgram(depth.Id());
+  glUniformMatrix4fv(depth.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  DrawGroups(frame.meshes, depths, false, stats);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+  // Outlines next: the meshes cover all of them but the rim.
   glCullFace(GL_FRONT);
   glUseProgram(outline.Id());
   glUniformMatrix4fv(outline.Uniform("uViewProjection"), 1, GL_FALSE,
@@ -391,13 +427,14 @@ void GlesRenderBackend::State::DrawLit(const RenderFrame& frame, const glm::mat4
   const float radius =
       1.0f / glm::length(glm::vec3(lightViewProjection[0][0], lightViewProjection[1][0],
                                    lightViewProjection[2][0]));
-  const float texelWorld = 2.0f * radius / kShadowMapSize;
+  const float texelWorld = 2.0f * radius / static_cast<float>(shadowMapSize);
   glUniformMatrix4fv(lit.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniformMatrix4fv(lit.Uniform("uLightViewProjection"), 1, GL_FALSE,
                      glm::value_ptr(lightViewProjection));
   glUniform1f(lit.Uniform("uNormalOffset"), texelWorld * 1.5f);
   glUniform1f(lit.Uniform("uShadowsOn"), shadows ? 1.0f : 0.0f);
-  glUniform2f(lit.Uniform("uShadowTexel"), 1.0f / kShadowMapSize, 1.0f / kShadowMapSize);
+  const float texel = 1.0f / static_cast<float>(std::max(shadowMapSize, 1));
+  glUniform2f(lit.Uniform("uShadowTexel"), texel, texel);
   const glm::vec3 direction = LightDirection(light);
   glUniform3fv(lit.Uniform("uLightDirection"), 1, glm::value_ptr(direction));
   const glm::vec3 color = light.color * light.intensity;
@@ -505,9 +542,12 @@ void GlesRenderBackend::Draw(const RenderFrame& frame) {
   bool shadows = false;
   if (frame.view) {
     viewProjection = frame.view->projection * frame.view->view;
+    const glm::vec2 heights = s.DrawnHeights(frame.meshes);
+    const int mapSize = ShadowFrustum::MapSize(viewProjection, kShadowDistance, heights,
+                                               kShadowTexel, kLargestShadowMap);
     lightViewProjection = ShadowFrustum::Fit(viewProjection, LightDirection(frame.light),
-                                             kShadowDistance, kCasterReach, kShadowMapSize);
-    shadows = frame.light.shadows && !s.casters.empty() && s.EnsureShadowMap();
+                                             kShadowDistance, kCasterReach, mapSize, heights);
+    shadows = frame.light.shadows && !s.casters.empty() && s.EnsureShadowMap(mapSize);
     if (shadows) s.DrawShadowMap(frame.meshes, lightViewProjection, stats_);
   }
 

@@ -10,12 +10,14 @@ namespace engine {
 // window's, or an offscreen one for screenshots). Create it after the context and destroy it
 // before the context goes.
 //
-// A frame: the shadow map from the light, then outlines and opaque meshes (instanced, one draw
-// per mesh and texture), world geometry blended in submission order, world-space interface,
-// and the screen-space interface on top.
+// A frame: the shadow map from the light, then the opaque meshes' depths, outlines and the
+// opaque meshes lit (instanced, one draw per mesh and texture), world geometry blended in
+// submission order, world-space interface, and the screen-space interface on top.
 class GlesRenderBackend final : public RenderBackend {
  public:
-  static constexpr int kShadowMapSize = 2048;
+  static constexpr int kLargestShadowMap = 2048;
+  // World units a shadow-map texel may span at most: the map is sized to what it covers.
+  static constexpr float kShadowTexel = 0.024f;
   // How far from the camera shadows are drawn, in world units.
   static constexpr float kShadowDistance = 40.0f;
 

@@ -19,6 +19,9 @@ out vec2 vUv;
 out vec4 vColor;
 out vec4 vShadowPosition;
 
+// The depth pass must land on exactly the same depths.
+invariant gl_Position;
+
 void main() {
   vec4 world = iModel * vec4(aPosition, 1.0);
   vNormal = normalize(transpose(inverse(mat3(iModel))) * aNormal);
@@ -57,12 +60,14 @@ float Lit() {
   if (uShadowsOn < 0.5 || p.z > 1.0 || any(lessThan(p.xy, vec2(0.0))) ||
       any(greaterThan(p.xy, vec2(1.0))))
     return 1.0;
-  // 3x3 taps, each filtered 2x2 by the comparison sampler.
-  float sum = 0.0;
-  for (int x = -1; x <= 1; ++x)
-    for (int y = -1; y <= 1; ++y)
-      sum += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z));
-  return sum / 9.0;
+  // Four taps a texel off each way, each filtered 2x2 by the comparison sampler: a soft edge
+  // four texels wide for four fetches.
+  vec2 o = uShadowTexel;
+  float sum = texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z)) +
+              texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z)) +
+              texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z)) +
+              texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z));
+  return sum * 0.25;
 }
 
 void main() {
@@ -82,6 +87,20 @@ uniform mat4 uLightViewProjection;
 
 void main() {
   gl_Position = uLightViewProjection * iModel * vec4(aPosition, 1.0);
+}
+)";
+
+const std::string_view kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 5) in mat4 iModel;
+
+uniform mat4 uViewProjection;
+
+invariant gl_Position;
+
+void main() {
+  vec4 world = iModel * vec4(aPosition, 1.0);
+  gl_Position = uViewProjection * world;
 }
 )";
 

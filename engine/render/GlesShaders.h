@@ -27,6 +27,8 @@ extern const std::string_view kLitFragment;
 // Depth only, into the shadow map.
 extern const std::string_view kShadowVertex;
 extern const std::string_view kShadowFragment;
+// Depth only, from the camera, to the same depths as the lit program (with kShadowFragment).
+extern const std::string_view kDepthVertex;
 // Back faces grown along smooth normals, one flat colour.
 extern const std::string_view kOutlineVertex;
 extern const std::string_view kOutlineFragment;

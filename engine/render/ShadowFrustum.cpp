@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/matrix.hpp>
+#include <vector>
 
 namespace engine {
 
 namespace {
 
-// The view's corners, the far ones pulled in to `distance` from the near ones.
+// The view's corners, the far ones pulled in to `distance` from the near ones. Corner i has
+// x from bit 0, y from bit 1 and far from bit 2, so corners one bit apart share an edge.
 std::array<glm::vec3, 8> SliceCorners(const glm::mat4& viewProjection, float distance) {
   const glm::mat4 clipToWorld = glm::inverse(viewProjection);
   auto unproject = [&](float x, float y, float z) {
@@ -19,31 +22,74 @@ std::array<glm::vec3, 8> SliceCorners(const glm::mat4& viewProjection, float dis
     return glm::vec3(p) / p.w;
   };
   std::array<glm::vec3, 8> corners;
-  int i = 0;
-  for (float x : {-1.0f, 1.0f}) {
-    for (float y : {-1.0f, 1.0f}) {
-      const glm::vec3 nearCorner = unproject(x, y, -1.0f);
-      const glm::vec3 farCorner = unproject(x, y, 1.0f);
-      const float length = glm::length(farCorner - nearCorner);
-      const float t = length > distance ? distance / length : 1.0f;
-      corners[i++] = nearCorner;
-      corners[i++] = nearCorner + (farCorner - nearCorner) * t;
-    }
+  for (int i = 0; i < 4; ++i) {
+    const float x = (i & 1) ? 1.0f : -1.0f;
+    const float y = (i & 2) ? 1.0f : -1.0f;
+    const glm::vec3 nearCorner = unproject(x, y, -1.0f);
+    const glm::vec3 farCorner = unproject(x, y, 1.0f);
+    const float length = glm::length(farCorner - nearCorner);
+    corners[i] = nearCorner;
+    corners[i + 4] =
+        nearCorner + (farCorner - nearCorner) * (length > distance ? distance / length : 1.0f);
   }
   return corners;
 }
 
+bool Between(float y, glm::vec2 heights) {
+  return y >= heights.x && y <= heights.y;
+}
+
+// The corners of the cut view between the lowest and highest drawn heights: its corners within
+// them and where its edges cross them. All of the cut view when none of it is within them.
+std::vector<glm::vec3> SlicePoints(const glm::mat4& viewProjection, float distance,
+                                   glm::vec2 heights) {
+  const std::array<glm::vec3, 8> corners = SliceCorners(viewProjection, distance);
+  std::vector<glm::vec3> points;
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec3 a = corners[i];
+    if (Between(a.y, heights)) points.push_back(a);
+    for (int bit : {1, 2, 4}) {
+      if (i & bit) continue;
+      const glm::vec3 b = corners[i | bit];
+      if (std::abs(b.y - a.y) < 1e-6f) continue;
+      for (float height : {heights.x, heights.y}) {
+        const float t = (height - a.y) / (b.y - a.y);
+        if (t > 0.0f && t < 1.0f) points.push_back(glm::mix(a, b, t));
+      }
+    }
+  }
+  if (points.empty()) return {corners.begin(), corners.end()};
+  return points;
+}
+
+struct Sphere {
+  glm::vec3 centre{0.0f};
+  float radius = 0.0f;
+};
+
+Sphere Around(const glm::mat4& viewProjection, float distance, glm::vec2 heights) {
+  const std::vector<glm::vec3> points = SlicePoints(viewProjection, distance, heights);
+  Sphere sphere;
+  for (const glm::vec3& p : points) sphere.centre += p / static_cast<float>(points.size());
+  for (const glm::vec3& p : points)
+    sphere.radius = std::max(sphere.radius, glm::length(p - sphere.centre));
+  // A radius that only changes in steps keeps the texel size, and so the edges, steady.
+  sphere.radius = std::ceil(sphere.radius * 4.0f) / 4.0f;
+  return sphere;
+}
+
 }  // namespace
 
+int ShadowFrustum::MapSize(const glm::mat4& viewProjection, float distance, glm::vec2 heights,
+                           float texel, int largest) {
+  const float across = 2.0f * Around(viewProjection, distance, heights).radius / texel;
+  const float steps = std::ceil(std::min(across, static_cast<float>(largest)) / kMapStep);
+  return std::clamp(static_cast<int>(steps) * kMapStep, kSmallestMap, largest);
+}
+
 glm::mat4 ShadowFrustum::Fit(const glm::mat4& viewProjection, glm::vec3 lightDirection,
-                             float distance, float casterReach, int mapSize) {
-  const std::array<glm::vec3, 8> corners = SliceCorners(viewProjection, distance);
-  glm::vec3 centre{0.0f};
-  for (const glm::vec3& c : corners) centre += c / 8.0f;
-  float radius = 0.0f;
-  for (const glm::vec3& c : corners) radius = std::max(radius, glm::length(c - centre));
-  // A radius that only changes in steps keeps the texel size, and so the edges, steady.
-  radius = std::ceil(radius * 4.0f) / 4.0f;
+                             float distance, float casterReach, int mapSize, glm::vec2 heights) {
+  const auto [centre, radius] = Around(viewProjection, distance, heights);
 
   const glm::vec3 direction = glm::normalize(lightDirection);
   const glm::vec3 up =

@@ -198,7 +198,7 @@ TEST_F(GlesRenderTest, PixelImagesShowBottomRowAtVZeroAndUploadAgainOnNewVersion
   EXPECT_EQ(Pixel(32, 61), glm::ivec4(0, 255, 0, 255));
 }
 
-TEST_F(GlesRenderTest, InstancesOfOneMeshAndTextureCostOneDrawCall) {
+TEST_F(GlesRenderTest, InstancesOfOneMeshAndTextureShareTheirDrawCalls) {
   auto red = std::make_shared<engine::PixelImage>(engine::PixelImage{{1, 1}, {255, 0, 0, 255}, 1});
   auto blue = std::make_shared<engine::PixelImage>(engine::PixelImage{{1, 1}, {0, 0, 255, 255}, 1});
   auto stack = [](engine::RenderFrame& frame, std::shared_ptr<const engine::Mesh> mesh, int count,
@@ -217,29 +217,30 @@ TEST_F(GlesRenderTest, InstancesOfOneMeshAndTextureCostOneDrawCall) {
     int drawCalls;
     int triangles;
   };
+  // Every mesh is drawn twice: its depths first, then lit.
   const Case cases[] = {
-      {"one mesh", [&](auto& f) { stack(f, engine::Primitives::Cube(), 200); }, false, 1,
-       200 * cube},
+      {"one mesh", [&](auto& f) { stack(f, engine::Primitives::Cube(), 200); }, false, 2,
+       2 * 200 * cube},
       {"two meshes, interleaved",
        [&](auto& f) {
          stack(f, engine::Primitives::Cube(), 3);
          stack(f, engine::Primitives::Sphere(), 2);
          stack(f, engine::Primitives::Cube(), 3);
        },
-       false, 2, 6 * cube + 2 * sphere},
+       false, 4, 2 * (6 * cube + 2 * sphere)},
       {"one mesh, two textures",
        [&](auto& f) {
          stack(f, engine::Primitives::Cube(), 4, red);
          stack(f, engine::Primitives::Cube(), 4, blue);
        },
-       false, 2, 8 * cube},
-      // The shadow map groups by mesh alone.
+       false, 3, 2 * 8 * cube},
+      // The shadow map and the depths group by mesh alone.
       {"with shadows",
        [&](auto& f) {
          stack(f, engine::Primitives::Cube(), 4, red);
          stack(f, engine::Primitives::Cube(), 4, blue);
        },
-       true, 3, 16 * cube},
+       true, 4, 24 * cube},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

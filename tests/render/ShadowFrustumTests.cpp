@@ -59,3 +59,36 @@ TEST(ShadowFrustumTest, MovesInWholeTexelsAsTheCameraMoves) {
   EXPECT_NEAR(texels.x, std::round(texels.x), 1e-2f);
   EXPECT_NEAR(texels.y, std::round(texels.y), 1e-2f);
 }
+
+TEST(ShadowFrustumTest, KeepsToTheDrawnHeightsAndSizesTheMapToWhatItHolds) {
+  // Looking down on the ground from high up and far off, as the game's camera does.
+  const glm::vec3 eye{-11, 12, -11};
+  const glm::mat4 camera = ViewProjection(eye, {0, 0, 0});
+  const glm::vec3 light = glm::normalize(glm::vec3(0.4f, -1.0f, 0.6f));
+  // Ground at 0 and nothing above 4: the view between those heights is all that needs shadows.
+  const glm::vec2 heights{0.0f, 4.0f};
+  const glm::mat4 whole = engine::ShadowFrustum::Fit(camera, light, 40.0f, 60.0f, 1024);
+  const glm::mat4 band = engine::ShadowFrustum::Fit(camera, light, 40.0f, 60.0f, 1024, heights);
+  for (glm::vec3 p : {glm::vec3(0, 0, 0), glm::vec3(-4, 0, 4), glm::vec3(4, 0, -4),
+                      glm::vec3(6, 0, 6), glm::vec3(0, 4, 0)})
+    EXPECT_TRUE(Inside(LightClip(band, p))) << p.x << ", " << p.y << ", " << p.z;
+  // The box is smaller, so a unit on the ground spans more of the map.
+  const auto span = [](const glm::mat4& m) {
+    return glm::length(glm::vec2(LightClip(m, {1, 0, 0})) - glm::vec2(LightClip(m, {0, 0, 0})));
+  };
+  EXPECT_GT(span(band), span(whole) * 1.2f);
+
+  // The map takes as many texels as the box needs at the texel size asked, within its bounds.
+  using engine::ShadowFrustum;
+  const int coarse = ShadowFrustum::MapSize(camera, 40.0f, heights, 0.1f, 4096);
+  const int fine = ShadowFrustum::MapSize(camera, 40.0f, heights, 0.05f, 4096);
+  EXPECT_NEAR(fine, 2 * coarse, ShadowFrustum::kMapStep);
+  EXPECT_EQ(coarse % ShadowFrustum::kMapStep, 0);
+  EXPECT_EQ(ShadowFrustum::MapSize(camera, 40.0f, heights, 1e-6f, 2048), 2048);
+  EXPECT_EQ(ShadowFrustum::MapSize(camera, 40.0f, heights, 1e6f, 2048),
+            ShadowFrustum::kSmallestMap);
+  // A view that passes over everything drawn keeps the whole cut view.
+  const glm::mat4 sky = ViewProjection(eye, eye + glm::vec3(0, 1, 0.2f));
+  EXPECT_EQ(ShadowFrustum::MapSize(sky, 40.0f, heights, 0.1f, 4096),
+            ShadowFrustum::MapSize(sky, 40.0f, ShadowFrustum::kAllHeights, 0.1f, 4096));
+}
