@@ -26,13 +26,20 @@ float PingPong(float t, float length) {
 }
 
 // Thousands separated by points; works on the magnitude so the lowest int64 has no overflow.
+// Written front to back rather than by inserting into the digits: GCC 12 at -O3 reports a false
+// overlap (-Wrestrict) inside std::string for the inserts.
 std::string Grouped(int64_t number) {
-  uint64_t magnitude =
+  const uint64_t magnitude =
       number < 0 ? 0 - static_cast<uint64_t>(number) : static_cast<uint64_t>(number);
-  std::string digits = std::to_string(magnitude);
-  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-    digits.insert(static_cast<size_t>(at), ".");
-  return number < 0 ? "-" + digits : digits;
+  const std::string digits = std::to_string(magnitude);
+  std::string grouped;
+  grouped.reserve(digits.size() + digits.size() / 3 + 1);
+  if (number < 0) grouped += '-';
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += '.';
+    grouped += digits[i];
+  }
+  return grouped;
 }
 
 // A positive number / unit with at most one decimal, rounded half up, a zero decimal dropped.
@@ -40,7 +47,10 @@ std::string OneDecimal(int64_t number, int64_t unit) {
   const int64_t tenth = unit / 10;
   const int64_t tenths = number / tenth + (number % tenth * 2 >= tenth ? 1 : 0);
   std::string text = std::to_string(tenths / 10);
-  if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
+  if (tenths % 10 != 0) {
+    text += '.';
+    text += static_cast<char>('0' + tenths % 10);
+  }
   return text;
 }
 

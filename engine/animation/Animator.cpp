@@ -18,8 +18,15 @@ namespace {
 
 const std::string kNoState;
 
+// Appended piece by piece: GCC 12 at -O3 sees a false overlap (-Wrestrict) in
+// `"\"" + std::string(text)`.
 std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '"';
+  quoted += text;
+  quoted += '"';
+  return quoted;
 }
 
 struct DueEvent {

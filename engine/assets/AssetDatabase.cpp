@@ -1,5 +1,7 @@
 #include "engine/assets/AssetDatabase.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <system_error>
 
@@ -7,36 +9,41 @@ namespace engine {
 
 namespace {
 
-// Empty where the platform cannot tell; Android reads assets from the package instead.
-std::filesystem::path ExecutableDirectory() {
-#if defined(__linux__)
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) return exe.parent_path();
-#endif
-  return {};
+// The two folders the game's read-only files come from: the main root and the extra root with
+// what the repository does not carry.
+struct FileLayout {
+  std::filesystem::path root;
+  std::filesystem::path extraRoot;
+};
+
+// SDL's base path (the executable's folder); empty where the platform cannot tell.
+std::filesystem::path ExecutableFolder() {
+  char* base = SDL_GetBasePath();
+  if (!base) return {};
+  std::filesystem::path folder(base);
+  SDL_free(base);
+  return folder;
 }
 
-std::filesystem::path DefaultRoot() {
+// An installed game's files sit at a fixed place relative to its executable; anywhere else (the
+// build tree) the folders compiled in are used. Never a mix: an installed game must not lean on
+// a build tree that happens to still be there.
+FileLayout DefaultLayout() {
+  if (const std::filesystem::path exeFolder = ExecutableFolder(); !exeFolder.empty()) {
+    const std::filesystem::path installed =
+        (exeFolder / SALTMERE_INSTALLED_FILES_FROM_EXECUTABLE).lexically_normal();
+    std::error_code error;
+    if (std::filesystem::is_directory(installed / "assets", error))
+      return {installed / "assets", installed / "assets-extra"};
+  }
+  return {SALTMERE_ASSETS_DIR, SALTMERE_EXTRA_ASSETS_DIR};
+}
+
+std::filesystem::path RootOf(const FileLayout& layout) {
   if (const char* fromEnvironment = std::getenv("SALTMERE_ASSETS");
       fromEnvironment && *fromEnvironment)
     return fromEnvironment;
-  if (const std::filesystem::path exeDir = ExecutableDirectory(); !exeDir.empty()) {
-    std::error_code error;
-    if (std::filesystem::is_directory(exeDir / "assets", error)) return exeDir / "assets";
-  }
-  return SALTMERE_ASSETS_DIR;
-}
-
-std::vector<std::filesystem::path> DefaultExtraRoots() {
-  std::vector<std::filesystem::path> roots;
-  if (const std::filesystem::path exeDir = ExecutableDirectory(); !exeDir.empty()) {
-    std::error_code error;
-    if (std::filesystem::is_directory(exeDir / "assets-extra", error))
-      roots.push_back(exeDir / "assets-extra");
-  }
-  roots.emplace_back(SALTMERE_EXTRA_ASSETS_DIR);
-  return roots;
+  return layout.root;
 }
 
 bool IsValidSegment(std::string_view segment) {
@@ -45,10 +52,14 @@ bool IsValidSegment(std::string_view segment) {
 
 }  // namespace
 
-AssetDatabase::AssetDatabase() : root_(DefaultRoot()), extraRoots_(DefaultExtraRoots()) {}
+AssetDatabase::AssetDatabase() {
+  FileLayout layout = DefaultLayout();
+  root_ = RootOf(layout);
+  extraRoots_.push_back(std::move(layout.extraRoot));
+}
 
 AssetDatabase::AssetDatabase(std::filesystem::path root)
-    : root_(std::move(root)), extraRoots_(DefaultExtraRoots()) {}
+    : root_(std::move(root)), extraRoots_{DefaultLayout().extraRoot} {}
 
 void AssetDatabase::SetRoot(std::filesystem::path root) {
   root_ = std::move(root);

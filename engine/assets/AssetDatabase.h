@@ -25,8 +25,8 @@ namespace engine {
 //                                       std::string& error);
 //
 // Assets the repository does not carry (the font, copied from the system at configure time)
-// live in extra roots searched after the main one: `assets-extra` next to the executable and
-// the build's own `assets-extra` folder.
+// live in an extra root searched after the main one: `assets-extra` beside `assets` in an
+// installed game, the build's own `assets-extra` folder otherwise.
 //
 // A type with assets that need no file (the primitive meshes) also declares
 //
@@ -42,8 +42,8 @@ class AssetDatabase : public EngineService {
   };
 
  public:
-  // The root from SALTMERE_ASSETS (environment), else an assets folder next to the executable,
-  // else the source tree's assets folder.
+  // The root from SALTMERE_ASSETS (environment), else the installed game's assets when the
+  // executable is in an installed tree (found from SDL's base path), else the source tree's.
   AssetDatabase();
   explicit AssetDatabase(std::filesystem::path root);
 

@@ -124,7 +124,7 @@ TEST(AssetDatabase, DefaultRootIsTheEnvironmentsThenTheSourceTree) {
   AssetTestFolder folder;
   ::setenv("SALTMERE_ASSETS", folder.Root().c_str(), 1);
   EXPECT_EQ(engine::AssetDatabase().Root(), folder.Root());
-  // The test binary has no assets folder beside it, so the compiled-in source folder is next.
+  // The test binary is not in an installed tree, so the compiled-in source folder is next.
   ::unsetenv("SALTMERE_ASSETS");
   EXPECT_EQ(engine::AssetDatabase().Root(), std::filesystem::path(SALTMERE_SOURCE_ASSETS));
 }

@@ -48,9 +48,9 @@ class JoystickMoveTest : public SceneFixture {
   }
 
   JoystickMove& Character(glm::vec3 at = {1, 0, 2}) {
-    const std::string position = "[" + std::to_string(at.x) + ", " + std::to_string(at.y) + ", " +
-                                 std::to_string(at.z) + "]";
-    Load(R"({"name": "Hero", "transform": {"position": )" + position + R"(},
+    const std::string position =
+        std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z);
+    Load(R"({"name": "Hero", "transform": {"position": [)" + position + R"(]},
              "components": [{"type": "CharacterController", "fields": {"center": [0, 1, 0]}},
                             {"type": "JoystickMove"}]})");
     auto* move = Find("Hero")->GetComponent<JoystickMove>();

@@ -15,12 +15,15 @@ using engine::PngFile;
 PixelImage Gradient(int width, int height) {
   PixelImage image;
   image.size = {width, height};
+  image.rgba.resize(static_cast<size_t>(width * height) * 4);
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      image.rgba.insert(
-          image.rgba.end(),
-          {static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 90),
-           static_cast<uint8_t>(255 - x * y), static_cast<uint8_t>(x == y ? 255 : 128)});
+    for (int x = 0; x < width; ++x) {
+      uint8_t* pixel = &image.rgba[static_cast<size_t>(y * width + x) * 4];
+      pixel[0] = static_cast<uint8_t>(x * 40);
+      pixel[1] = static_cast<uint8_t>(y * 90);
+      pixel[2] = static_cast<uint8_t>(255 - x * y);
+      pixel[3] = static_cast<uint8_t>(x == y ? 255 : 128);
+    }
   return image;
 }
 

@@ -36,7 +36,8 @@ TEST(CommonUtilsText, HumanizedNumbers) {
       {1250000000, "1.3B"},
       {std::numeric_limits<int64_t>::max(), "9223372036.9B"},
       {-5, "-5"},
-      {-1500, "-1.500"},  // below a thousand: grouped, and the group comma becomes a point
+      {-1500, "-1.500"},      // below a thousand: grouped, and the group comma becomes a point
+      {-123456, "-123.456"},  // whole groups only: no point before the first
       {std::numeric_limits<int64_t>::min(), "-9.223.372.036.854.775.808"},
   };
   for (const auto& [number, text] : cases) EXPECT_EQ(CommonUtils::ToHumanizeString(number), text);
