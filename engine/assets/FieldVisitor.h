@@ -83,10 +83,15 @@ class FieldVisitor {
     });
   }
 
+  // A list read from outside replaces the one held: its elements start from their defaults.
   template <class T>
   void Field(std::string_view name, std::vector<T>& list) {
     ListField(
-        name, list.size(), [&list](size_t count) { list.resize(count); },
+        name, list.size(),
+        [&list](size_t count) {
+          list.clear();
+          list.resize(count);
+        },
         [this, &list](size_t index) { Field(std::string_view{}, list[index]); });
   }
 

@@ -105,7 +105,8 @@ SceneObject* TemplateBuilder::BuildNested(const json& node, SceneObject* parent,
                                           const Source& source, const std::string* outerName) {
   const Location inParent{source, parentPath};
   const std::string prefix = Prefix(slot);
-  if (!CheckKeys(node, {"template", "name", "id", "active", "transform"}, prefix, inParent))
+  if (!CheckKeys(node, {"template", "name", "id", "active", "transform", "fields"}, prefix,
+                 inParent))
     return nullptr;
   // The outermost override wins: a template whose root nests another keeps its own root's name.
   std::string nameOverride;
@@ -122,7 +123,9 @@ SceneObject* TemplateBuilder::BuildNested(const json& node, SceneObject* parent,
   files_.push_back(std::move(file));
   scopes_.emplace_back();
   const Source inner{&files_.back(), &scopes_.back()};
-  nesting_.push_back(node["template"].get<std::string>());
+  const std::string& templateName = node["template"].get_ref<const std::string&>();
+  nesting_.push_back(templateName);
+  const size_t firstBuilt = built_.size();
   SceneObject* root = BuildObject(nested->Document(), parent, parentPath, slot, inner,
                                   overridden ? &nameOverride : nullptr);
   nesting_.pop_back();
@@ -136,6 +139,9 @@ SceneObject* TemplateBuilder::BuildNested(const json& node, SceneObject* parent,
   if (!ReadActive(node, *root, at)) return nullptr;
   if (const json* transform = Member(node, "transform");
       transform && !ReadTransform(*transform, *root, at))
+    return nullptr;
+  if (const json* fields = Member(node, "fields");
+      fields && !OverrideFields(*fields, templateName, *inner.ids, firstBuilt, at))
     return nullptr;
   return root;
 }
@@ -264,6 +270,7 @@ bool TemplateBuilder::BuildComponent(const json& entry, const std::string& slot,
   std::unique_ptr<Component> created = registry_.Create(typeName);
   if (!created) return Fail(at, slot + ".type", "unknown component type " + Quoted(typeName));
   Component& component = object.AddComponent(std::move(created));
+  built_.push_back(Target{&object, &component, typeName, at.path});
 
   if (const json* enabled = Member(entry, "enabled")) {
     bool value = true;
@@ -274,16 +281,21 @@ bool TemplateBuilder::BuildComponent(const json& entry, const std::string& slot,
   if (const json* id = Member(entry, "id");
       id && !RegisterId(*id, slot + ".id", Target{&object, &component, typeName, at.path}, at))
     return false;
-  if (const json* fields = Member(entry, "fields")) {
-    const bool read = reader_.Read(component, *fields, typeName);
-    for (JsonFieldReader::Reference& reference : reader_.References()) {
-      TemplateError site{*at.source.file, at.path, reference.field, ""};
-      references_.push_back({std::move(reference), at.source.ids, std::move(site)});
-    }
-    reader_.References().clear();
-    if (!read) return Fail(at, reader_.FailedField(), reader_.FailureMessage());
+  const json* fields = Member(entry, "fields");
+  return !fields || ReadFields(component, *fields, typeName, at);
+}
+
+bool TemplateBuilder::ReadFields(Component& component, const json& fields,
+                                 const std::string& fieldPrefix, Location at) {
+  const bool read = reader_.Read(component, fields, fieldPrefix);
+  for (JsonFieldReader::Reference& reference : reader_.References()) {
+    TemplateError site{*at.source.file, at.path, reference.field, ""};
+    std::string fieldPath = reference.field.substr(fieldPrefix.size());
+    references_.push_back(
+        {std::move(reference), at.source.ids, std::move(site), &component, std::move(fieldPath)});
   }
-  return true;
+  reader_.References().clear();
+  return read || Fail(at, reader_.FailedField(), reader_.FailureMessage());
 }
 
 bool TemplateBuilder::BuildChildren(const json& list, SceneObject& object, Location at) {
@@ -293,6 +305,65 @@ bool TemplateBuilder::BuildChildren(const json& list, SceneObject& object, Locat
     if (!BuildObject(list[i], &object, at.path, Indexed("children", i), at.source, nullptr))
       return false;
   return true;
+}
+
+bool TemplateBuilder::OverrideFields(const json& overrides, const std::string& templateName,
+                                     const IdScope& nestedIds, size_t firstBuilt, Location at) {
+  if (!overrides.is_object())
+    return Fail(at, "fields",
+                "expected an object of components by id or type, got " + Describe(overrides));
+  for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+    const Target* target = FindOverridden(it.key(), templateName, nestedIds, firstBuilt, at);
+    if (!target) return false;
+    DropReplacedReferences(*target->component, it.value(), "");
+    if (!ReadFields(*target->component, it.value(), "fields." + it.key(), at)) return false;
+  }
+  return true;
+}
+
+// A key is the local id of one of the nested template's components or, failing that, the type of
+// exactly one component the nested template made (its own nested templates' included).
+const TemplateBuilder::Target* TemplateBuilder::FindOverridden(const std::string& key,
+                                                               const std::string& templateName,
+                                                               const IdScope& nestedIds,
+                                                               size_t firstBuilt, Location at) {
+  const auto byId = nestedIds.find(key);
+  if (byId != nestedIds.end() && byId->second.component) return &byId->second;
+  const Target* found = nullptr;
+  size_t count = 0;
+  for (size_t i = firstBuilt; i < built_.size(); ++i)
+    if (built_[i].typeName == key && count++ == 0) found = &built_[i];
+  if (count == 1) return found;
+  const std::string field = "fields." + key;
+  const std::string nested = "template " + Quoted(templateName);
+  if (count > 1)
+    Fail(at, field,
+         nested + " has " + std::to_string(count) + " components of type " + key +
+             "; give the one to set an id and name it by that id");
+  else if (byId != nestedIds.end())
+    Fail(at, field,
+         "id " + Quoted(key) + " names an object of " + nested +
+             ", not a component; fields are set on a component, by its id or type");
+  else
+    Fail(at, field, nested + " has no component with id or of type " + Quoted(key));
+  return nullptr;
+}
+
+// Lists are replaced whole, so references still waiting to fill their old elements must go; a
+// reference the override sets again is dropped for the same reason. Records merge: only the
+// fields they name are looked into.
+void TemplateBuilder::DropReplacedReferences(const Component& component, const json& fields,
+                                             const std::string& fieldPath) {
+  if (!fields.is_object()) return;
+  for (const auto& [name, value] : fields.items()) {
+    std::string path = fieldPath;
+    (path += '.') += name;
+    std::erase_if(references_, [&](const PendingReference& pending) {
+      return pending.owner == &component &&
+             (pending.fieldPath == path || pending.fieldPath.starts_with(path + "["));
+    });
+    DropReplacedReferences(component, value, path);
+  }
 }
 
 bool TemplateBuilder::RegisterId(const json& value, const std::string& field, Target target,

@@ -50,6 +50,10 @@ class TemplateBuilder {
     JsonFieldReader::Reference reference;
     const IdScope* ids;
     TemplateError site;
+    // Whose field it fills, and where below the component (".Items[2].Target"): an override
+    // that replaces that field drops the reference, whose target may no longer exist.
+    const Component* owner;
+    std::string fieldPath;
   };
   struct Location {
     const Source& source;
@@ -74,7 +78,15 @@ class TemplateBuilder {
   bool BuildComponents(const nlohmann::json& list, SceneObject& object, Location at);
   bool BuildComponent(const nlohmann::json& entry, const std::string& slot, SceneObject& object,
                       Location at);
+  bool ReadFields(Component& component, const nlohmann::json& fields,
+                  const std::string& fieldPrefix, Location at);
   bool BuildChildren(const nlohmann::json& list, SceneObject& object, Location at);
+  bool OverrideFields(const nlohmann::json& overrides, const std::string& templateName,
+                      const IdScope& nestedIds, size_t firstBuilt, Location at);
+  const Target* FindOverridden(const std::string& key, const std::string& templateName,
+                               const IdScope& nestedIds, size_t firstBuilt, Location at);
+  void DropReplacedReferences(const Component& component, const nlohmann::json& fields,
+                              const std::string& fieldPath);
   bool RegisterId(const nlohmann::json& value, const std::string& field, Target target,
                   Location at);
   bool CheckKeys(const nlohmann::json& node, std::initializer_list<std::string_view> allowed,
@@ -91,6 +103,8 @@ class TemplateBuilder {
   std::deque<IdScope> scopes_;
   std::deque<std::string> files_;
   std::vector<PendingReference> references_;
+  // Every component made so far, in order: a nested template's are a contiguous run of it.
+  std::vector<Target> built_;
   std::vector<std::string> nesting_;
   std::vector<std::shared_ptr<const Template>> nestedTemplates_;
   SceneObject* root_ = nullptr;

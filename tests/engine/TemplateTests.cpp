@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <functional>
@@ -104,6 +105,7 @@ class Everything : public engine::Component {
   std::vector<std::vector<int32_t>> grid;
   Ref<SceneObject> target;
   Ref<Everything> buddy;
+  std::vector<Ref<SceneObject>> links;
   std::shared_ptr<const Note> note;
   std::vector<std::shared_ptr<const Note>> notes;
 
@@ -127,6 +129,7 @@ class Everything : public engine::Component {
     v.Field("Grid", grid);
     v.Field("Target", target);
     v.Field("Buddy", buddy);
+    v.Field("Links", links);
     v.Field("Note", note);
     v.Field("Notes", notes);
   }
@@ -450,6 +453,87 @@ TEST_F(TemplateTest, NestsTemplatesByNameWithOverridesAndTheirOwnIds) {
   EXPECT_EQ(second.GetComponent<Recorder>()->object.Get(), &second);
 }
 
+// A card with two Everything (by id only) whose badge, a template of its own, has the one Recorder.
+void WriteCardTemplates(const AssetTestFolder& folder) {
+  folder.Write("templates/Badge.json", R"({"name": "Badge", "id": "me",
+    "components": [{"type": "Recorder", "fields": {"Label": "badge", "Object": {"ref": "me"}}}]})");
+  folder.Write("templates/Card.json", R"({"name": "Card", "id": "self",
+    "components": [{"type": "Everything", "id": "front", "fields": {"Title": "front",
+      "Stats": {"Health": 3}, "Waves": [{"Speed": 4, "Label": "w"}],
+      "Links": [{"ref": "self"}, {"ref": "back"}], "Target": {"ref": "self"}}}],
+    "children": [
+      {"name": "Back", "components": [{"type": "Everything", "id": "back", "fields": {"Title": "back"}}]},
+      {"template": "Badge", "fields": {"Recorder": {"Label": "card badge"}}}]})");
+}
+
+std::string CardWith(const std::string& overrides, const std::string& name = "") {
+  return R"({"template": "Card", )" + (name.empty() ? "" : R"("name": ")" + name + R"(", )") +
+         R"("fields": {)" + overrides + "}}";
+}
+
+TEST_F(TemplateTest, NestedEntriesSetFieldsOfTheComponentsTheirTemplateMakes) {
+  WriteCardTemplates(folder);
+  struct Card {
+    SceneObject& outer;
+    Everything& front;
+    Everything& back;
+    Recorder& badge;
+  };
+  struct Case {
+    std::string overrides;
+    std::function<bool(const Card&)> holds;
+  };
+  const std::vector<Case> cases = {
+      {"",
+       [](const Card& c) {
+         return c.front.title == "front" && c.back.title == "back" && c.front.stats.Health == 3 &&
+                c.badge.label == "card badge";
+       }},
+      {R"("front": {"Title": "x", "Count": 1})",
+       [](const Card& c) {
+         return c.front.title == "x" && c.front.count == 1 && c.back.title == "back" &&
+                c.front.stats.Health == 3;
+       }},
+      {R"("back": {"Title": "y"})",
+       [](const Card& c) { return c.back.title == "y" && c.front.title == "front"; }},
+      {R"("front": {"Stats": {"Armor": 2}})",
+       [](const Card& c) { return c.front.stats.Health == 3 && c.front.stats.Armor == 2.0f; }},
+      {R"("front": {"Waves": [{"Label": "n"}, {}]})",
+       [](const Card& c) {
+         return c.front.waves.size() == 2 && c.front.waves[0].Label == "n" &&
+                c.front.waves[0].Speed == 1.0f;
+       }},
+      {R"("front": {"Links": [{"ref": "outer"}, {"ref": "outer"}, {"ref": "outerOther"}]})",
+       [](const Card& c) {
+         return c.front.links.size() == 3 &&
+                std::ranges::all_of(c.front.links, [&](const Ref<SceneObject>& link) {
+                  return link.Get() == &c.outer;
+                });
+       }},
+      {R"("front": {"Target": {"ref": "outerOther"}})",
+       [](const Card& c) { return c.front.target.Get() == &c.outer; }},
+      {R"("Recorder": {"Label": "outer badge"}, "front": {"Title": "z"})",
+       [](const Card& c) {
+         return c.badge.label == "outer badge" && c.front.title == "z" &&
+                std::count(hooks.begin(), hooks.end(), "outer badge:create") == 1;
+       }},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].overrides);
+    const std::string name = "Outer" + std::to_string(i);
+    SceneObject& outer = Load(R"({"name": ")" + name + R"(", "id": "outer",
+      "components": [{"type": "Other", "id": "outerOther"}], "children": [)" +
+                              CardWith(cases[i].overrides) + "]}");
+    SceneObject& card = outer.GetTransform().GetChild(0)->GetSceneObject();
+    SceneObject& back = card.GetTransform().GetChild(0)->GetSceneObject();
+    SceneObject& badge = card.GetTransform().GetChild(1)->GetSceneObject();
+    const Card view{outer, *card.GetComponent<Everything>(), *back.GetComponent<Everything>(),
+                    *badge.GetComponent<Recorder>()};
+    EXPECT_TRUE(cases[i].holds(view));
+    EXPECT_EQ(view.badge.object.Get(), &badge) << "the badge's own reference stays";
+  }
+}
+
 TEST_F(TemplateTest, ParsesEachTemplateFileOnce) {
   folder.Write("templates/Crate.json", R"({"name": "Crate"})");
   ASSERT_NE(Templates().Instantiate("Crate"), nullptr);
@@ -603,6 +687,28 @@ std::vector<BadTemplate> BadTemplates() {
        "templates/Broken.json: malformed JSON: parse error at line 1, column 2"},
       {"templates nesting each other", InRoot(R"({"template": "Ping"})"),
        "templates/Pong.json: Root/Ping/Pong: children[0].template: template \"Ping\" nests itself"},
+      {"overrides not an object", InRoot(R"({"template": "Card", "fields": []})"),
+       "inline: Root/Card: fields: expected an object of components by id or type, got []"},
+      {"override of no component", InRoot(CardWith(R"("Nope": {})", "Renamed")),
+       "inline: Root/Renamed: fields.Nope: template \"Card\" has no component with id or of type "
+       "\"Nope\""},
+      {"override by an ambiguous type", InRoot(CardWith(R"("Everything": {"Count": 1})")),
+       "Root/Card: fields.Everything: template \"Card\" has 2 components of type Everything; give "
+       "the one to set an id"},
+      {"override by an object's id", InRoot(CardWith(R"("self": {})")),
+       "Root/Card: fields.self: id \"self\" names an object of template \"Card\", not a "
+       "component"},
+      {"override not an object", InRoot(CardWith(R"("front": 3)")),
+       "Root/Card: fields.front: expected an object of fields, got 3"},
+      {"override of an undeclared field", InRoot(CardWith(R"("front": {"Sped": 1})")),
+       "inline: Root/Card: fields.front.Sped: unknown field"},
+      {"override of the wrong kind", InRoot(CardWith(R"("front": {"Count": "abc"})")),
+       "Root/Card: fields.front.Count: expected an integer, got \"abc\""},
+      {"override inside a record", InRoot(CardWith(R"("front": {"Stats": {"Hp": 1}})")),
+       "Root/Card: fields.front.Stats.Hp: unknown field"},
+      {"override referring to the nested template's ids",
+       InRoot(CardWith(R"("front": {"Buddy": {"ref": "back"}})")),
+       "inline: Root/Card: fields.front.Buddy: no object or component with id \"back\""},
   };
 }
 
@@ -617,6 +723,7 @@ TEST_F(TemplateTest, BadTemplatesLogOneErrorLineAndLeaveNothingBehind) {
   folder.Write("templates/Broken.json", "{]");
   folder.Write("templates/Ping.json", R"({"name": "Ping", "children": [{"template": "Pong"}]})");
   folder.Write("templates/Pong.json", R"({"name": "Pong", "children": [{"template": "Ping"}]})");
+  WriteCardTemplates(folder);
   SceneObject& holder = Scene().CreateObject("Holder");
   Step();
   const size_t objectsBefore = Scene().Objects().size();
