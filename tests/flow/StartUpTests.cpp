@@ -9,6 +9,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
 #include "flow/FlowScene.h"
+#include "flow/FlowTimeline.h"
 
 namespace {
 
@@ -46,6 +47,25 @@ TEST_F(StartUpTest, TheFourManagersAppearOnConsecutiveFramesUnderManagers) {
     EXPECT_EQ(appearedOnFrame[managers[i]], appearedOnFrame[managers[i - 1]] + 1) << managers[i];
   for (const std::string& name : managers)
     EXPECT_EQ(Find(name)->Parent(), Find("Managers")) << name;
+}
+
+// One step per frame from the frame the game manager starts on: data and ledger there, audio on
+// the next, the tutorial on the one after, then each manager on a frame of its own, analytics,
+// the ten stages and the switch.
+TEST_F(StartUpTest, EachLoadingStepHasAFrameOfItsOwn) {
+  FlowTimeline timeline;
+  Start();
+  Step(1);
+  const int64_t started = engine::Time::FrameCount();
+  EXPECT_NE(DataManager::PlayerData(), nullptr) << "the data store is ready on the first frame";
+  Step(30);
+
+  std::vector<FlowTimeline::Step> expected = {
+      {"InputManager", 3}, {"TimerManager", 4}, {"AnalyticsManager", 5}, {"LevelManager", 6}};
+  for (int stage = 0; stage < 10; ++stage)
+    expected.emplace_back("LoadingStage " + std::to_string(stage), 8 + stage);
+  expected.emplace_back("switch", 18);
+  EXPECT_EQ(timeline.From(started), expected);
 }
 
 TEST_F(StartUpTest, LoadingReportsTenthsThenSwitchesToTheMainScreenBehindTheCurtain) {
