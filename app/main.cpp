@@ -14,6 +14,7 @@
 #include "engine/assets/JsonRecord.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PlatformLoop.h"
 #include "engine/platform/Screen.h"
@@ -80,8 +81,18 @@ bool StartGame(engine::Engine& engine) {
   return engine.Service<engine::Templates>().Instantiate(kStartTemplate) != nullptr;
 }
 
+// The game asked to stop, as when it cannot load its data: the run ends with the game's exit
+// code and without the way-out save.
+bool GameQuit(engine::Engine& engine) {
+  return engine.Service<engine::Application>().QuitRequested();
+}
+int GameExitCode(engine::Engine& engine) {
+  return engine.Service<engine::Application>().ExitCode();
+}
+
 void RunFixedFrames(engine::Engine& engine, const std::optional<int64_t>& frames) {
-  for (int64_t frame = 0; !stopRequested && (!frames || frame < *frames); ++frame)
+  for (int64_t frame = 0; !stopRequested && !GameQuit(engine) && (!frames || frame < *frames);
+       ++frame)
     engine.Frame(kHeadlessStep);
 }
 
@@ -109,6 +120,7 @@ int RunHeadless(const Options& options) {
   engine::Engine engine;
   if (!StartGame(engine)) return 1;
   RunFixedFrames(engine, options.frames);
+  if (GameQuit(engine)) return GameExitCode(engine);
   Leave(engine);
   return 0;
 }
@@ -132,12 +144,14 @@ int RunWithWindow(const Options& options) {
     engine.Service<engine::Screen>().SetSize(drawable.x, drawable.y);
     if (!StartGame(engine)) return 1;
     RunFixedFrames(engine, options.frames);
+    if (GameQuit(engine)) return GameExitCode(engine);
     Leave(engine);
   } else {
     engine::PlatformLoop loop(engine, *window);
     if (!StartGame(engine)) return 1;
     lastFrameKept = loop.Run({.frames = options.frames, .interrupted = &stopRequested}) ==
                     engine::PlatformLoop::Stop::FramesDone;
+    if (GameQuit(engine)) return GameExitCode(engine);
     if (lastFrameKept) Leave(engine);
   }
   if (options.screenshot.empty()) return 0;

@@ -13,7 +13,9 @@ bool PrepareCopy(const std::shared_ptr<const Table>& stored, std::shared_ptr<Tab
     return false;
   }
   copy = std::make_shared<Table>(*stored);
-  return copy->PrepareData(error);
+  if (copy->PrepareData(error)) return true;
+  error = std::string(name) + ": " + error;
+  return false;
 }
 
 }  // namespace

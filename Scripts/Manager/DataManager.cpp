@@ -50,6 +50,51 @@ engine::AssetDatabase& Assets() {
   return fallback;
 }
 
+constexpr const char* kBaseDataText = "data";
+constexpr const char* kBaseDataAsset = "Data";
+
+// Where asset `name` of type T is read from, or would be, for error lines.
+template <class T>
+std::string FileOf(const engine::AssetDatabase& assets, const std::string& name) {
+  if (const auto file = assets.Find(T::kAssetFolder, name, T::kAssetExtension))
+    return file->string();
+  return (assets.Root() / T::kAssetFolder / (name + std::string(T::kAssetExtension))).string();
+}
+
+// The asset, or null with `error` naming its file and why it cannot be loaded; the database's
+// own error line is held back, so the caller's one line says it all.
+template <class T>
+std::shared_ptr<const T> LoadOrExplain(engine::AssetDatabase& assets, const std::string& name,
+                                       std::string& error) {
+  assets.BeginCollectingErrors();
+  std::shared_ptr<const T> asset = assets.Load<T>(name);
+  assets.EndCollectingErrors();
+  if (!asset) {
+    const std::string& why = assets.CollectedError();
+    error = FileOf<T>(assets, name) + ": " + (why.empty() ? "no such file" : why);
+  }
+  return asset;
+}
+
+bool ReadBaseText(engine::AssetDatabase& assets, BaseDataObject& record, std::string& error) {
+  const auto text = LoadOrExplain<engine::TextAsset>(assets, kBaseDataText, error);
+  if (!text) return false;
+  if (BaseDataObject::Parse(text->Text(), record, error)) return true;
+  error = FileOf<engine::TextAsset>(assets, kBaseDataText) + ": " + error;
+  return false;
+}
+
+// A copy of the shared asset, prepared: the store's tables and lookups are its own.
+std::unique_ptr<BaseDataScriptableObject> PrepareBaseAsset(engine::AssetDatabase& assets,
+                                                           std::string& error) {
+  const auto asset = LoadOrExplain<BaseDataScriptableObject>(assets, kBaseDataAsset, error);
+  if (!asset) return nullptr;
+  auto prepared = std::make_unique<BaseDataScriptableObject>(*asset);
+  if (prepared->PrepareData(error)) return prepared;
+  error = FileOf<BaseDataScriptableObject>(assets, kBaseDataAsset) + ": " + error;
+  return nullptr;
+}
+
 // The unreadable file stays for the player (or us) to recover; the warning says where.
 void KeepAside(const std::filesystem::path& file) {
   if (const auto movedTo = engine::SafeFile::MoveAside(file))
@@ -103,26 +148,20 @@ const std::string& DataManager::GameSettingsPath() {
 }
 
 bool DataManager::LoadBaseData() {
-  Store& store = TheStore();
   engine::AssetDatabase& assets = Assets();
-  std::string error = "no text asset named \"data\"";
-  const auto text = assets.Load<engine::TextAsset>("data");
+  std::string error;
   auto baseData = std::make_unique<BaseDataObject>();
-  if (text && BaseDataObject::Parse(text->Text(), *baseData, error)) {
-    const auto asset = assets.Load<BaseDataScriptableObject>("Data");
-    error = "no data asset named \"Data\"";
-    if (asset) {
-      auto prepared = std::make_unique<BaseDataScriptableObject>(*asset);
-      if (prepared->PrepareData(error)) {
-        store.baseData = std::move(baseData);
-        store.baseDataSO = std::move(prepared);
-        return true;
-      }
-    }
+  std::unique_ptr<BaseDataScriptableObject> prepared;
+  if (ReadBaseText(assets, *baseData, error)) prepared = PrepareBaseAsset(assets, error);
+  if (!prepared) {
+    LogSystem::Log("The base data cannot be loaded: " + error, Importance::veryImportant,
+                   Notification::Error);
+    return false;
   }
-  LogSystem::Log("The base data cannot be loaded: " + error, Importance::veryImportant,
-                 Notification::Error);
-  return false;
+  Store& store = TheStore();
+  store.baseData = std::move(baseData);
+  store.baseDataSO = std::move(prepared);
+  return true;
 }
 
 std::unique_ptr<PlayerPrefsDataObject> DataManager::ReadPlayerPrefsFile(

@@ -22,6 +22,8 @@ using Events = GEMP::Events;
 using Entity = GEMP::Entity;
 
 constexpr int kTargetFrameRate = 60;
+// The exit code of a start that cannot load the game's data.
+constexpr int kCannotStartExitCode = 1;
 constexpr double kReminderDelaySeconds = 24.0 * 60.0 * 60.0;
 
 const engine::NotificationChannel kChannel{"Saltmere", "Default Channel", "Generic notifications",
@@ -112,7 +114,11 @@ void GameManager::OnDestroy() {
 engine::Routine GameManager::Loading() {
   GamePause = true;
   GempWrapper::ChangeUIStateWithoutPreloadScreen(Entity::UITitleScreen, {});
-  DataManager::Init();
+  // Without its base data nothing of the game can run; DataManager has said which file and why.
+  if (!DataManager::Init()) {
+    engine::Application::Current().Quit(kCannotStartExitCode);
+    co_return;
+  }
   while (!DataManager::PlayerData()) co_await engine::NextFrame();
   ResourceManager::Init();
   co_await engine::NextFrame();

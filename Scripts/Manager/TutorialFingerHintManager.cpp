@@ -6,7 +6,6 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
-#include <memory>
 
 #include "Scripts/Interfaces/Messages/TutorialMessages.h"
 #include "Scripts/System/GEMP.h"
@@ -14,8 +13,6 @@
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/PropertyId.h"
 #include "engine/ui/Image.h"
 
 namespace {
@@ -90,9 +87,7 @@ void TutorialFingerHintManager::Fields(engine::FieldVisitor& v) {
 void TutorialFingerHintManager::OnCreate() {
   if (_isInited) return;
   _isInited = true;
-  _hintValueId = engine::PropertyId::FromName("_HintValue");
-  _colorId = engine::PropertyId::FromName("_Color");
-  GiveTrailItsMaterial();
+  ShapeTrail();
   GEMP::AddAllInterfaceListeners(this);
   _mainCamera = engine::Camera::Main();
   GetSceneObject().SetActive(false);
@@ -106,13 +101,13 @@ void TutorialFingerHintManager::OnUpdate() {
   if (_moveBetween) Step(engine::Time::DeltaTime());
 }
 
-// The trail's material is its own, so fading it touches no other interface element.
-void TutorialFingerHintManager::GiveTrailItsMaterial() {
-  if (!TrailImage || TrailImage->GetMaterial()) return;
-  auto material = std::make_shared<engine::Material>("TutorialTrail");
-  material->Values().SetColor(_colorId, engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
-  material->Values().SetFloat(_hintValueId, 1.0f);
-  TrailImage->SetMaterial(std::move(material));
+// The trail grows out of the finger and shrinks back into it, so its fill starts at the finger's
+// end (its pivot side, +x pointing back along the way the finger came).
+void TutorialFingerHintManager::ShapeTrail() {
+  if (!TrailImage) return;
+  TrailImage->SetFillMethod(engine::FillMethod::Horizontal);
+  TrailImage->SetFillOrigin(engine::Image::kOriginLeft);
+  SetTrail(1.0f, 0.0f);
 }
 
 engine::Camera* TutorialFingerHintManager::MainCamera() {
@@ -304,12 +299,8 @@ void TutorialFingerHintManager::AimTrail() {
 
 void TutorialFingerHintManager::SetTrail(float size, float alpha) {
   if (!TrailImage) return;
-  const std::shared_ptr<engine::Material>& material = TrailImage->GetMaterial();
-  if (!material) return;
-  engine::MaterialPropertyBlock& values = material->Values();
-  values.SetFloat(_hintValueId, std::clamp(size, 0.0f, 1.0f));
-  const engine::Color* current = values.FindColor(_colorId);
-  engine::Color color = current ? *current : engine::Color{};
+  TrailImage->SetFillAmount(1.0f - std::clamp(size, 0.0f, 1.0f));
+  engine::Color color = TrailImage->GetColor();
   color.a = std::clamp(alpha, 0.0f, TrailMaxAlphaValue);
-  values.SetColor(_colorId, color);
+  TrailImage->SetColor(color);
 }

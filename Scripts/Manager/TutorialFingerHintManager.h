@@ -45,7 +45,8 @@ class TutorialFingerHintManager : public engine::Component,
 
   engine::Ref<engine::Image> HandImage;
   engine::Ref<engine::Image> ClickImage;
-  // Its material carries "_HintValue" (how much of the trail shows) and "_Color".
+  // Lies from the finger back along its +x axis; shown by its colour's alpha and a horizontal
+  // fill from the finger's end, which the finger sets up when it is created.
   engine::Ref<engine::Image> TrailImage;
   float TrailMaxAlphaValue = 0.6f;
   float FadeOutAnimatioSpeed = 4.0f;
@@ -76,8 +77,9 @@ class TutorialFingerHintManager : public engine::Component,
   void StandAt(glm::vec3 position);
   void SetScale(float scale);
   void AimTrail();
+  // `size` is the share of the trail cut away from its far end: 1 hides it, 0 shows it whole.
   void SetTrail(float size, float alpha);
-  void GiveTrailItsMaterial();
+  void ShapeTrail();
   engine::Camera* MainCamera();
 
   engine::Ref<engine::Camera> _mainCamera;
@@ -99,6 +101,4 @@ class TutorialFingerHintManager : public engine::Component,
   float _currentMovePosition = 0.0f;
   float _currentFinishPosition = 0.0f;
   float _currentFadeInPosition = 0.0f;
-  int32_t _hintValueId = 0;
-  int32_t _colorId = 0;
 };

@@ -58,8 +58,18 @@ struct Routes {
 };
 constinit Routes routes;
 
+void ListenerDestroyed(const IEventBase* listener);
+
 struct Tables {
+  Tables() { IEventBase::SetDestroyedHook(&ListenerDestroyed); }
+  ~Tables() { IEventBase::SetDestroyedHook(nullptr); }
+  Tables(const Tables&) = delete;
+  Tables& operator=(const Tables&) = delete;
+
   std::unordered_map<const IEventBase*, Record> instanceMethods;
+  // The handler targets of listeners removed while deliveries were under way, which still list
+  // them, kept until the listener is freed or the deliveries are over.
+  std::unordered_map<const IEventBase*, std::vector<const void*>> removedWhileWalking;
   // The events each listener class implements, found once per class.
   std::unordered_map<std::type_index, std::vector<Events>> interfaceMethods;
 };
@@ -78,6 +88,28 @@ const std::vector<Events>& EventsOf(IEventBase* obj) {
   for (int e = 0; e < kEventCount; ++e)
     if (kBinders[e](obj, unused)) events.push_back(static_cast<Events>(e));
   return known.emplace(type, std::move(events)).first->second;
+}
+
+void ListenerDestroyed(const IEventBase* listener) {
+  auto& removed = State().removedWhileWalking;
+  if (removed.empty()) return;
+  // Once no walk is under way nothing lists the removed listeners any more.
+  if (!GEMPEvent::Walking()) {
+    removed.clear();
+    return;
+  }
+  const auto it = removed.find(listener);
+  if (it == removed.end()) return;
+  for (const void* target : it->second) GEMPEvent::TargetFreed(target);
+  removed.erase(it);
+}
+
+// Noted only while a walk is under way, so removal outside deliveries costs nothing more.
+void NoteRemovedWhileWalking(const IEventBase* obj, const Record& record) {
+  if (!GEMPEvent::Walking()) return;
+  std::vector<const void*>& targets = State().removedWhileWalking[obj];
+  targets.clear();
+  for (const Subscription& s : record.subscriptions) targets.push_back(s.handler.target);
 }
 
 bool ValidEntity(Entity entity) {
@@ -125,6 +157,7 @@ void RemoveAllInterfaceListeners(IEventBase* obj) {
     routes.eventList[static_cast<size_t>(s.event)].listeners.RemoveListener(s.handler);
     if (record.isEntity) EntitySlot(record.entity, s.event).listeners.RemoveListener(s.handler);
   }
+  NoteRemovedWhileWalking(obj, record);
   tables.instanceMethods.erase(it);
 }
 
@@ -155,6 +188,7 @@ void ResetForTests() {
   for (auto& kind : routes.entityEventList)
     for (EventSlot& slot : kind) clear(slot);
   tables.instanceMethods.clear();
+  tables.removedWhileWalking.clear();
 }
 
 }  // namespace GEMP

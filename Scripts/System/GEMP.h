@@ -7,8 +7,8 @@
 
 // The in-process event bus. Delivery is synchronous, depth-first and re-entrant; each delivery
 // walks the listener list as it stood when it began, in subscription order. Listeners stay
-// referenced until they remove themselves; scene components are destroyed at the end of the
-// frame, so a listener removed during a delivery is still valid when that delivery reaches it.
+// referenced until they remove themselves. A listener removed during a delivery still hears it,
+// unless it was also freed (a plain object, such as a timer, goes at once), then it is passed over.
 namespace GEMP {
 
 // Subscribes every listener interface obj implements, its base classes' included. An object

@@ -36,10 +36,36 @@ void GEMPEvent::RemoveListener(const GEMPHandler& handler) {
   Replace(std::move(handlers));
 }
 
+GEMPEvent::Walk* GEMPEvent::innermostWalk_ = nullptr;
+
 void GEMPEvent::InvokeAll(Payload* data) const {
   const Hold hold(action_);
-  const Action& snapshot = *action_;
-  for (const GEMPHandler& handler : snapshot.handlers) handler(data);
+  const Walk walk(action_);
+  // Read by reference on each step: a handler may have freed a later listener (PassOver).
+  for (const GEMPHandler& handler : action_->handlers) handler(data);
+}
+
+bool GEMPEvent::Walking() {
+  return innermostWalk_ != nullptr;
+}
+
+void GEMPEvent::TargetFreed(const void* target) {
+  for (Walk* walk = innermostWalk_; walk; walk = walk->Outer()) walk->PassOver(target);
+}
+
+GEMPEvent::Walk::Walk(Action* action) : action_(action), outer_(innermostWalk_) {
+  innermostWalk_ = this;
+}
+
+GEMPEvent::Walk::~Walk() {
+  innermostWalk_ = outer_;
+}
+
+// A list that still holds a removed listener is no longer live (removal replaced it by a copy),
+// so changing it in place is seen by the walks alone.
+void GEMPEvent::Walk::PassOver(const void* target) {
+  for (GEMPHandler& handler : action_->handlers)
+    if (handler.target == target) handler = {nullptr, [](void*, Payload*) {}};
 }
 
 void GEMPEvent::Clear() {

@@ -29,6 +29,12 @@ class GEMPEvent {
   }
   void Clear();
 
+  // Whether a delivery to several handlers is under way.
+  static bool Walking();
+  // The listener behind `target` is freed: the deliveries under way, which still list it if it
+  // was removed during them, pass over it.
+  static void TargetFreed(const void* target);
+
   size_t Count() const { return action_ ? action_->handlers.size() : 0; }
 
  private:
@@ -50,9 +56,28 @@ class GEMPEvent {
     Action* action_;
   };
 
+  // A delivery to several handlers, on the stack of those under way while it lasts. Only these
+  // walks still list removed handlers: removal replaces the live lists by copies.
+  class Walk {
+   public:
+    explicit Walk(Action* action);
+    ~Walk();
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+
+    Walk* Outer() const { return outer_; }
+    void PassOver(const void* target);
+
+   private:
+    Action* action_;
+    Walk* outer_;
+  };
+
   static void Release(Action* action);
   void InvokeAll(Payload* data) const;
   void Replace(std::vector<GEMPHandler> handlers);
+
+  static Walk* innermostWalk_;
 
   Action* action_ = nullptr;
 };

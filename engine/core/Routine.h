@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -14,10 +15,13 @@ struct RoutineWait {
   Kind kind = Kind::NextFrame;
   double resumeAt = 0.0;
   std::function<bool()> predicate;
+  // No wait ends in the frame it began in, however early in that frame the routine suspended.
+  int64_t suspendedOnFrame = 0;
 };
 
 // A C++20 coroutine owned by a component (Component::StartRoutine). It runs at once up to its
-// first co_await and is resumed once per frame, after the updates, when its wait is over.
+// first co_await and is resumed once per frame, after the updates, when its wait is over: on the
+// next frame at the earliest, wherever in a frame it was started.
 class Routine {
  public:
   struct promise_type {
@@ -58,7 +62,11 @@ template <class Fill>
 struct WaitAwaiter {
   Fill fill;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) { fill(h.promise().wait); }
+  void await_suspend(Routine::Handle h) {
+    RoutineWait& wait = h.promise().wait;
+    fill(wait);
+    wait.suspendedOnFrame = Time::FrameCount();
+  }
   void await_resume() const noexcept {}
 };
 template <class Fill>

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
+
 namespace engine {
 
 Scene::~Scene() {
@@ -197,6 +199,7 @@ void Scene::StopRoutines(const Component& owner) {
 }
 
 bool Scene::RoutineReady(const RoutineWait& wait) {
+  if (Time::FrameCount() <= wait.suspendedOnFrame) return false;
   switch (wait.kind) {
     case RoutineWait::Kind::NextFrame:
       return true;

@@ -8,4 +8,8 @@ Application& Application::Current() {
   return Engine::Current().Service<Application>();
 }
 
+void Application::Quit(int exitCode) {
+  if (!exitCode_) exitCode_ = exitCode;
+}
+
 }  // namespace engine

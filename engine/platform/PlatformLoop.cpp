@@ -52,7 +52,8 @@ PlatformLoop::Stop PlatformLoop::Run(const Settings& settings) {
   while (!settings.frames || frame < *settings.frames) {
     PumpEvents();
     if (settings.interrupted && settings.interrupted->load()) translator_.RequestQuit();
-    if (translator_.QuitRequested()) return Stop::Quit;
+    if (translator_.QuitRequested() || engine_.Service<Application>().QuitRequested())
+      return Stop::Quit;
     if (translator_.Paused()) {
       wasPaused = true;
       SDL_WaitEventTimeout(nullptr, kPausedWaitMs);

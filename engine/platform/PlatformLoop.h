@@ -32,8 +32,9 @@ class PlatformLoop {
   PlatformLoop(const PlatformLoop&) = delete;
   PlatformLoop& operator=(const PlatformLoop&) = delete;
 
-  // Runs until the window closes, the interrupt flag rises or `frames` frames ran. After the
-  // last of `frames` the buffers are not swapped, so that frame can still be read back.
+  // Runs until the window closes, the interrupt flag rises, the game asks to quit
+  // (Application::Quit) or `frames` frames ran. After the last of `frames` the buffers are not
+  // swapped, so that frame can still be read back.
   Stop Run(const Settings& settings);
 
  private:

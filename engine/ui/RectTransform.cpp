@@ -82,6 +82,8 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position) {
 }
 
 void RectTransform::PlacePivot(glm::vec2 anchoredPosition) const {
+  // Placing it here would undo the canvas's own placement on every size change.
+  if (OwnCanvas()) return;
   Transform& t = GetTransform();
   const glm::vec2 local = AnchorReference(ParentRect()) + anchoredPosition;
   t.SetLocalPosition({local, t.LocalPosition().z});
@@ -99,7 +101,12 @@ glm::vec2 RectTransform::AnchorReference(const Rect& parent) const {
   return low + (high - low) * pivot_;
 }
 
+Canvas* RectTransform::OwnCanvas() const {
+  return GetComponent<Canvas>();
+}
+
 glm::vec2 RectTransform::Size() const {
+  if (Canvas* canvas = OwnCanvas()) return canvas->GetRect().size;
   return (anchorMax_ - anchorMin_) * ParentRect().size + sizeDelta_;
 }
 
@@ -108,6 +115,7 @@ void RectTransform::SetSize(glm::vec2 size) {
 }
 
 Rect RectTransform::GetRect() const {
+  if (Canvas* canvas = OwnCanvas()) return canvas->GetRect();
   const glm::vec2 size = Size();
   return {-pivot_ * size, size};
 }

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Canvas;
+
 // Lays an interface element out inside its parent's rectangle, the way interface toolkits do:
 // the anchors pick a region of the parent rectangle, `sizeDelta` grows or shrinks it, the pivot
 // is the element's own origin and `anchoredPosition` places the pivot relative to the anchors.
@@ -22,6 +24,9 @@ namespace engine {
 // transform when the element is created or first laid out, whichever comes first. Size, anchors
 // and pivot are stored here; changing them, or the canvas, keeps the anchored positions of this
 // element and of everything laid out inside it.
+//
+// On a canvas's own object the canvas is in charge: it places the object and its rectangle is
+// the element's, whatever the element's own fields say.
 class RectTransform : public Component {
  public:
   RectTransform() = default;
@@ -62,6 +67,8 @@ class RectTransform : public Component {
   // Where the pivot sits, in parent units, when the anchored position is zero.
   glm::vec2 AnchorReference(const Rect& parent) const;
   void EnsurePlaced() const;
+  // The canvas on the element's own object, if any.
+  Canvas* OwnCanvas() const;
   void PlacePivot(glm::vec2 anchoredPosition) const;
   void Reshape(const std::function<void()>& change);
 

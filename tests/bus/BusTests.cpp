@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Scripts/Interfaces/ListenerInterfaces.h"
@@ -67,6 +70,37 @@ TEST_F(BusTest, ListChangesDuringDeliveryTakeEffectFromTheNextDelivery) {
   GEMP::Emit(Events::RestartGame);
   // B was removed by A but still hears the first delivery; C joins from the second.
   EXPECT_EQ(calls, (std::vector<std::string>{"A", "B", "A", "C"}));
+}
+
+// A listener that leaves the bus when it goes, as plain objects owned by components do.
+struct Leaving : Listener {
+  explicit Leaving(std::string n) : Listener(std::move(n)) { GEMP::AddAllInterfaceListeners(this); }
+  ~Leaving() override { GEMP::RemoveAllInterfaceListeners(this); }
+  Leaving(const Leaving&) = delete;
+  Leaving& operator=(const Leaving&) = delete;
+};
+
+// A removed listener that still lives hears the delivery under way; a freed one does not, and
+// another listener later built at its address is heard only by deliveries that list it.
+TEST_F(BusTest, AListenerFreedByAnEarlierHandlerIsNotCalledByThatDelivery) {
+  Listener a("A");
+  GEMP::AddAllInterfaceListeners(&a);
+  auto freed = std::make_unique<Leaving>("freed");
+  Leaving removed("removed");
+  alignas(Leaving) unsigned char slot[sizeof(Leaving)];
+  Leaving* reused = new (slot) Leaving("first at the address");
+  bool once = false;
+  a.onEvent = [&] {
+    if (std::exchange(once, true)) return;
+    GEMP::RemoveAllInterfaceListeners(&removed);
+    freed.reset();
+    reused->~Leaving();
+    reused = new (slot) Leaving("second at the address");
+    GEMP::Emit(Events::RestartGame);
+  };
+  GEMP::Emit(Events::RestartGame);
+  EXPECT_EQ(calls, (std::vector<std::string>{"A", "A", "second at the address", "removed"}));
+  reused->~Leaving();
 }
 
 // A lone listener takes a shorter delivery path; changes to its list still wait for the next one.

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Interfaces/ListenerInterfaces.h"
+#include "Scripts/System/CustomUpdate.h"
+#include "Scripts/System/GEMP.h"
 #include "engine/core/Engine.h"
 
 namespace {
@@ -25,9 +28,57 @@ class Stepper : public engine::Component {
   bool go = false;
 };
 
+// Where in a frame a routine is started from.
+enum class StartedFrom { OnStart, OnUpdate, BusHandler, AnotherRoutine, OnLateUpdate };
+
+// Starts one routine from the chosen place and notes the frame of its start and of the end of
+// each kind of wait, each of which is already satisfied when it begins.
+class FrameStamper : public engine::Component, public virtual IUpdate {
+ public:
+  StartedFrom from = StartedFrom::OnStart;
+  std::vector<int64_t> frames;
+
+  void OnCreate() override { GEMP::AddAllInterfaceListeners(this); }
+  void OnDestroy() override { GEMP::RemoveAllInterfaceListeners(this); }
+  void OnStart() override {
+    StartFrom(StartedFrom::OnStart);
+    if (from == StartedFrom::AnotherRoutine) StartRoutine(Outer());
+  }
+  void OnUpdate() override { StartFrom(StartedFrom::OnUpdate); }
+  void OnLateUpdate() override { StartFrom(StartedFrom::OnLateUpdate); }
+  void I_Update(Payload*) override { StartFrom(StartedFrom::BusHandler); }
+
+ private:
+  void StartFrom(StartedFrom here) {
+    if (here != from || started_) return;
+    started_ = true;
+    StartRoutine(Waits());
+  }
+  engine::Routine Outer() {
+    co_await engine::NextFrame();
+    started_ = true;
+    StartRoutine(Waits());
+  }
+  engine::Routine Waits() {
+    frames.push_back(engine::Time::FrameCount());
+    co_await engine::NextFrame();
+    frames.push_back(engine::Time::FrameCount());
+    co_await engine::Seconds(0.0f);
+    frames.push_back(engine::Time::FrameCount());
+    co_await engine::Until([] { return true; });
+    frames.push_back(engine::Time::FrameCount());
+  }
+
+  bool started_ = false;
+};
+
 class RoutineTest : public ::testing::Test {
  protected:
-  void SetUp() override { steps.clear(); }
+  void SetUp() override {
+    steps.clear();
+    GEMP::ResetForTests();
+  }
+  void TearDown() override { GEMP::ResetForTests(); }
   Engine engine;
   engine::Scene& scene = engine.GetScene();
 };
@@ -47,6 +98,30 @@ TEST_F(RoutineTest, RunsToFirstAwaitAtOnceThenResumesPerFrame) {
   stepper.go = true;
   engine.Frame(0.0f);
   EXPECT_EQ(steps.back(), "until");
+}
+
+// Each wait ends on the next frame at the earliest, however early in its frame it began.
+TEST_F(RoutineTest, WaitsEndOnALaterFrameWhereverTheRoutineWasStarted) {
+  const struct {
+    StartedFrom from;
+    const char* where;
+  } cases[] = {{StartedFrom::OnStart, "OnStart"},
+               {StartedFrom::OnUpdate, "OnUpdate"},
+               {StartedFrom::BusHandler, "a handler of the bus's Update"},
+               {StartedFrom::AnotherRoutine, "another routine"},
+               {StartedFrom::OnLateUpdate, "OnLateUpdate"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    engine::SceneObject& object = scene.CreateObject(c.where);
+    object.AddComponent<CustomUpdate>();
+    auto& stamper = object.AddComponent<FrameStamper>();
+    stamper.from = c.from;
+    engine.RunFrames(6);
+    ASSERT_EQ(stamper.frames.size(), 4u);
+    const int64_t begun = stamper.frames.front();
+    EXPECT_EQ(stamper.frames, (std::vector<int64_t>{begun, begun + 1, begun + 2, begun + 3}));
+    scene.Destroy(object);
+  }
 }
 
 TEST_F(RoutineTest, SecondsCountGameTimeNotWallTime) {

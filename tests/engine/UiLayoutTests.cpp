@@ -2,6 +2,8 @@
 
 #include <glm/glm.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Screen.h"
@@ -142,6 +144,47 @@ TEST_F(UiLayoutTest, AScreenResizeReachesTheTransformsWithinAFrame) {
   // Read straight from the transform, as code that knows nothing of layout does.
   ExpectNear(glm::vec2(topBar.GetTransform().Position()), {360, 1280}, "top bar pivot");
   ExpectNear(topBar.WorldRect().size, {720, 160}, "top bar size");
+}
+
+// The game's screens: a canvas following the screen by a reference resolution, on an object
+// under a plain node that also carries a RectTransform, with elements pinned to corners and
+// edges inside. After every size change each element must sit where a screen built at that
+// size puts it.
+TEST_F(UiLayoutTest, ScreensFollowEverySizeChangeAsIfBuiltAtThatSize) {
+  const Layout layouts[] = {
+      {{0, 1}, {0, 1}, {0, 1}, {24, -24}, {420, 696}},             // counters, top left
+      {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 330}, {320, 320}},  // stick, bottom centre
+      {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}},          // stretched over the screen
+      {{1, 0}, {1, 0}, {1, 0}, {-10, 10}, {50, 80}},               // bottom right
+  };
+  auto build = [&] {
+    SceneObject& node = engine.GetScene().CreateObject("UserInterface");
+    SceneObject& screen = engine.GetScene().CreateObject("Screen", &node);
+    screen.AddComponent<RectTransform>();
+    auto& screenCanvas = screen.AddComponent<Canvas>();
+    screenCanvas.SetReferenceResolution({1080, 1920});
+    screenCanvas.SetMatchWidthOrHeight(0.5f);
+    std::vector<RectTransform*> elements;
+    for (const Layout& layout : layouts) elements.push_back(&AddElement(layout, &screen));
+    return std::pair{&node, elements};
+  };
+  engine.Service<Screen>().SetSize(540, 960);
+  const auto [node, followed] = build();
+  engine.RunFrames(1);
+  for (const glm::ivec2 size : {glm::ivec2(1000, 600), glm::ivec2(2000, 900),
+                                glm::ivec2(1080, 1920), glm::ivec2(540, 960)}) {
+    engine.Service<Screen>().SetSize(size.x, size.y);
+    engine.RunFrames(1);
+    const auto [freshNode, fresh] = build();
+    for (size_t i = 0; i < fresh.size(); ++i) {
+      const std::string what =
+          std::to_string(size.x) + "x" + std::to_string(size.y) + ", element " + std::to_string(i);
+      ExpectNear(followed[i]->WorldRect().min, fresh[i]->WorldRect().min, what + " min");
+      ExpectNear(followed[i]->WorldRect().size, fresh[i]->WorldRect().size, what + " size");
+    }
+    engine.GetScene().Destroy(*freshNode);
+    engine.RunFrames(1);
+  }
 }
 
 TEST_F(UiLayoutTest, ScreenPointsConvertToPointsInsideAnElement) {

@@ -7,6 +7,7 @@
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/Manager/ResourceManager.h"
 #include "flow/FlowScene.h"
+#include "flow/FlowTimeline.h"
 #include "support/BusRecorder.h"
 
 namespace {
@@ -14,6 +15,28 @@ namespace {
 using Analytics = FlowProbe::Analytics;
 using Events = GEMP::Events;
 constexpr int kRestartFrames = 60;
+
+// Sends one event from inside the next frame, as a button or a trigger would.
+class SendDuringNextUpdate : public virtual IUpdate {
+ public:
+  explicit SendDuringNextUpdate(Events event) : event_(event) {
+    GEMP::AddAllInterfaceListeners(this);
+  }
+  ~SendDuringNextUpdate() override { GEMP::RemoveAllInterfaceListeners(this); }
+  SendDuringNextUpdate(const SendDuringNextUpdate&) = delete;
+  SendDuringNextUpdate& operator=(const SendDuringNextUpdate&) = delete;
+
+  void I_Update(Payload*) override {
+    if (sentOnFrame_ >= 0) return;
+    sentOnFrame_ = engine::Time::FrameCount();
+    GEMP::Emit(event_);
+  }
+  int64_t SentOnFrame() const { return sentOnFrame_; }
+
+ private:
+  Events event_;
+  int64_t sentOnFrame_ = -1;
+};
 
 class RestartTest : public FlowScene {
  protected:
@@ -103,6 +126,24 @@ TEST_F(RestartTest, RestartGoesThroughTheTitleUnderTheCurtain) {
             (std::vector<std::string>{"trigger Preload", "trigger Preload", "hide UIMainScreen",
                                       "show UITitleScreen", "hide UITitleScreen",
                                       "show UIMainScreen", "LoadingComplete"}));
+}
+
+// The title switch on the frame the restart was asked for, GlobalDestroy on the next, the ledger
+// on the one after, the ten stages a frame each, one frame more after the last stage's own, then
+// the switch back and the start report.
+TEST_F(RestartTest, ARestartAskedForInsideAFrameTakesOneStepPerFrame) {
+  Loaded();
+  FlowTimeline timeline;
+  SendDuringNextUpdate restart(Events::RestartGame);
+  Step(kRestartFrames);
+  ASSERT_GE(restart.SentOnFrame(), 0);
+
+  std::vector<FlowTimeline::Step> expected = {{"switch", 0}, {"GlobalDestroy", 1}};
+  for (int stage = 0; stage < 10; ++stage)
+    expected.emplace_back("RestartStage " + std::to_string(stage), 3 + stage);
+  expected.emplace_back("switch", 14);
+  expected.emplace_back("AnalyticsSend", 14);
+  EXPECT_EQ(timeline.From(restart.SentOnFrame()), expected);
 }
 
 TEST_F(RestartTest, ContinuingWithoutAFailureAndPauseMessages) {

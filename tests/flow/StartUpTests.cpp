@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
 #include "flow/FlowScene.h"
+#include "flow/FlowTimeline.h"
 
 namespace {
 
@@ -47,6 +51,80 @@ TEST_F(StartUpTest, TheFourManagersAppearOnConsecutiveFramesUnderManagers) {
   for (const std::string& name : managers)
     EXPECT_EQ(Find(name)->Parent(), Find("Managers")) << name;
 }
+
+// One step per frame from the frame the game manager starts on: data and ledger there, audio on
+// the next, the tutorial on the one after, then each manager on a frame of its own, analytics,
+// the ten stages and the switch.
+TEST_F(StartUpTest, EachLoadingStepHasAFrameOfItsOwn) {
+  FlowTimeline timeline;
+  Start();
+  Step(1);
+  const int64_t started = engine::Time::FrameCount();
+  EXPECT_NE(DataManager::PlayerData(), nullptr) << "the data store is ready on the first frame";
+  Step(30);
+
+  std::vector<FlowTimeline::Step> expected = {
+      {"InputManager", 3}, {"TimerManager", 4}, {"AnalyticsManager", 5}, {"LevelManager", 6}};
+  for (int stage = 0; stage < 10; ++stage)
+    expected.emplace_back("LoadingStage " + std::to_string(stage), 8 + stage);
+  expected.emplace_back("switch", 18);
+  EXPECT_EQ(timeline.From(started), expected);
+}
+
+namespace fs = std::filesystem;
+
+struct BrokenData {
+  const char* what;
+  const char* broken;
+  std::function<void(const fs::path&)> breakIt;
+  // The file the error line names and what it says of it.
+  const char* named;
+  const char* reason;
+};
+
+class BrokenDataTest : public FlowScene, public ::testing::WithParamInterface<BrokenData> {};
+
+// Base data that cannot be loaded ends the start: one line naming the file and the reason, and
+// the application asked to quit with a failure, instead of a title screen that waits forever.
+TEST_P(BrokenDataTest, StopsTheStartWithOneLineNamingTheFile) {
+  const BrokenData& c = GetParam();
+  const fs::path root = Folder() / "assets";
+  fs::copy(SALTMERE_SOURCE_ASSETS, root, fs::copy_options::recursive);
+  c.breakIt(root / c.broken);
+  Assets().SetRoot(root);
+
+  Start();
+  Step(30);
+  EXPECT_TRUE(engine::Application::Current().QuitRequested());
+  EXPECT_NE(engine::Application::Current().ExitCode(), 0);
+  ASSERT_EQ(Log().lines.size(), 1u) << Log().lines.back().text;
+  const LogCapture::Line& line = Log().lines.front();
+  EXPECT_EQ(line.level, engine::LogLevel::Error);
+  EXPECT_EQ(
+      line.text.rfind("The base data cannot be loaded: " + (root / c.named).string() + ": ", 0), 0u)
+      << line.text;
+  EXPECT_NE(line.text.find(c.reason), std::string::npos) << line.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUpTest, BrokenDataTest,
+    ::testing::Values(
+        BrokenData{"CutOffDataAsset", "data/Data.json",
+                   [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); },
+                   "data/Data.json", "malformed JSON"},
+        BrokenData{"NoDataAsset", "data/Data.json", [](const fs::path& file) { fs::remove(file); },
+                   "data/Data.json", "no such file"},
+        BrokenData{"BrokenTextAsset", "text/data.json",
+                   [](const fs::path& file) { std::ofstream(file) << "{"; }, "text/data.json",
+                   "malformed JSON"},
+        BrokenData{"RepeatedKeyInATable", "data/EnemyData.json",
+                   [](const fs::path& file) {
+                     std::ofstream(file) << R"({"EnemyList": [{"Id": 0}, {"Id": 0}]})";
+                   },
+                   "data/Data.json", "EnemyData: EnemyList lists the same key twice"}),
+    [](const ::testing::TestParamInfo<BrokenData>& tested) {
+      return std::string(tested.param.what);
+    });
 
 TEST_F(StartUpTest, LoadingReportsTenthsThenSwitchesToTheMainScreenBehindTheCurtain) {
   FlowProbe probe;

@@ -231,6 +231,26 @@ TEST_F(CountdownTimerTest, ATimerDestroyedByItsOwnHandlerStopsThere) {
   }
 }
 
+// Two timers of one owner, both due in the same frame: the first one's completion frees the
+// second, which that frame's Update still lists.
+TEST_F(CountdownTimerTest, ATimerFreedByAnotherTimersHandlerInTheSameFrameIsNotStepped) {
+  auto first = std::make_unique<TimerSkipGamePause>();
+  auto second = std::make_unique<TimerSkipGamePause>();
+  for (TimerBase* timer : {first.get(), second.get()}) {
+    timer->Subscribe();
+    timer->SetTimer(0.5f);
+    timer->StartTimer();
+  }
+  first->OnTimerComplete.push_back([&] {
+    lines.push_back("first");
+    second.reset();
+  });
+  second->OnTimerComplete.push_back([&] { lines.push_back("second"); });
+  Step(3, kStep);
+  EXPECT_EQ(second, nullptr);
+  EXPECT_EQ(lines, (std::vector<std::string>{"first"}));
+}
+
 TEST_F(CountdownTimerTest, WallClockTimerFollowsTheClockWhateverTheFrames) {
   double now = kClockOrigin + 1000.0;
   engine::Time::SetWallClock([&] { return now; });

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,9 +16,11 @@
 #include "Scripts/Utils/GempWrapper.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/PropertyId.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawBuilder.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -29,8 +35,14 @@ struct Pose {
   float hand;
   float ripple;
   float rippleScale;
-  float trailSize;
+  // The share of the trail's length drawn, and its alpha; nothing drawn reads as 0, 0.
+  float trailLength;
   float trailAlpha;
+};
+
+struct DrawnTrail {
+  float length = 0.0f;
+  float alpha = 0.0f;
 };
 
 constexpr float kDt = 0.25f;
@@ -73,13 +85,30 @@ class FingerHintTest : public SceneFixture {
   void Frame(int frames = 1) { Step(frames, kDt); }
 
   glm::vec2 Position() const { return glm::vec2(finger_->GetTransform().Position()); }
-  float TrailFloat() const {
-    const auto& values = hint_->TrailImage->GetMaterial()->Values();
-    return *values.FindFloat(engine::PropertyId::FromName("_HintValue"));
-  }
-  float TrailAlpha() const {
-    const auto& values = hint_->TrailImage->GetMaterial()->Values();
-    return values.FindColor(engine::PropertyId::FromName("_Color"))->a;
+  // The trail as the interface draws it this frame, measured in the trail's own rectangle: what
+  // shows must start at the finger's end.
+  DrawnTrail Drawn() const {
+    engine::RenderFrame frame;
+    engine::UiDrawBuilder::Append(Scene(), frame);
+    const engine::Image& trail = *hint_->TrailImage;
+    const engine::Rect rect = trail.GetComponent<engine::RectTransform>()->GetRect();
+    const glm::mat4 toLocal = glm::inverse(trail.GetTransform().LocalToWorldMatrix());
+    const std::shared_ptr<const engine::ImageAsset> sprite = trail.GetSprite();
+    DrawnTrail drawn;
+    for (const engine::UiBatch& batch : frame.ui) {
+      if (batch.texture.asset != sprite) continue;
+      float low = std::numeric_limits<float>::max();
+      float high = std::numeric_limits<float>::lowest();
+      for (const engine::UiVertex& vertex : batch.vertices) {
+        const float x = (toLocal * glm::vec4(vertex.position, 1.0f)).x;
+        low = std::min(low, x);
+        high = std::max(high, x);
+        drawn.alpha = vertex.color.a;
+      }
+      EXPECT_NEAR(low, rect.min.x, 1e-2f) << "the trail shows from the finger's end";
+      drawn.length = (high - low) / rect.size.x;
+    }
+    return drawn;
   }
   bool TrailShown() const { return hint_->TrailImage->GetSceneObject().ActiveSelf(); }
   Pose Seen() const {
@@ -88,8 +117,8 @@ class FingerHintTest : public SceneFixture {
             hint_->HandImage->GetColor().a,
             hint_->ClickImage->GetColor().a,
             hint_->ClickImage->GetTransform().LocalScale().x,
-            TrailFloat(),
-            TrailAlpha()};
+            Drawn().length,
+            Drawn().alpha};
   }
 
   // Steps one frame per row and compares what is seen.
@@ -105,7 +134,7 @@ class FingerHintTest : public SceneFixture {
       EXPECT_NEAR(seen.hand, want.hand, kTolerance);
       EXPECT_NEAR(seen.ripple, want.ripple, kTolerance);
       EXPECT_NEAR(seen.rippleScale, want.rippleScale, kTolerance);
-      EXPECT_NEAR(seen.trailSize, want.trailSize, kTolerance);
+      EXPECT_NEAR(seen.trailLength, want.trailLength, kTolerance);
       EXPECT_NEAR(seen.trailAlpha, want.trailAlpha, kTolerance);
     }
   }
@@ -127,22 +156,22 @@ TEST_F(FingerHintTest, DragBetweenElementsPressesMovesReleasesAndLoops) {
   GempWrapper::MoveTutorialFinger(Entity::UIResourceElement, 1, Entity::UIResourceElement, 2, true);
   EXPECT_TRUE(finger_->ActiveSelf());
   EXPECT_TRUE(TrailShown());
-  // position, finger scale, hand, ripple, ripple scale, trail size, trail alpha
+  // position, finger scale, hand, ripple, ripple scale, trail length, trail alpha
   ExpectTrace({
-      {kLeft, 1, 0, 0, 1, 1, 0},              // delay
-      {kLeft, 1, 0, 0, 1, 1, 0},              //
-      {kLeft, 1, 0.5f, 0, 1, 1, 0},           // fade in
-      {kLeft, 1, 1, 0, 1, 1, 0},              //
-      {kLeft, 0.875f, 1, 0.75f, 1, 1, 0},     // press
-      {kLeft, 0.75f, 1, 0, 2, 1, 0},          //
+      {kLeft, 1, 0, 0, 1, 0, 0},              // delay
+      {kLeft, 1, 0, 0, 1, 0, 0},              //
+      {kLeft, 1, 0.5f, 0, 1, 0, 0},           // fade in
+      {kLeft, 1, 1, 0, 1, 0, 0},              //
+      {kLeft, 0.875f, 1, 0.75f, 1, 0, 0},     // press
+      {kLeft, 0.75f, 1, 0, 2, 0, 0},          //
       {kMiddle, 0.75f, 1, 0, 2, 0.5f, 0.5f},  // move
-      {kRight, 0.75f, 1, 0, 2, 0, 0.6f},      // alpha held at its ceiling
+      {kRight, 0.75f, 1, 0, 2, 1, 0.6f},      // alpha held at its ceiling
       {kRight, 0.875f, 1, 0, 2, 0.5f, 0.5f},  // release
-      {kRight, 1, 1, 0, 2, 1, 0},             //
-      {kRight, 1, 0.5f, 0, 2, 1, 0},          // fade out
-      {kRight, 1, 0, 0, 2, 1, 0},             //
-      {kRight, 1, 0, 0, 2, 1, 0},             // phases restart
-      {kLeft, 1, 0, 0, 2, 1, 0},              // delay again
+      {kRight, 1, 1, 0, 2, 0, 0},             //
+      {kRight, 1, 0.5f, 0, 2, 0, 0},          // fade out
+      {kRight, 1, 0, 0, 2, 0, 0},             //
+      {kRight, 1, 0, 0, 2, 0, 0},             // phases restart
+      {kLeft, 1, 0, 0, 2, 0, 0},              // delay again
   });
 }
 
@@ -150,16 +179,16 @@ TEST_F(FingerHintTest, MoveWithoutDragNeitherPressesNorReleasesAndFadesTheTrail)
   GempWrapper::MoveTutorialFinger(Entity::UIResourceElement, 1, Entity::UIResourceElement, 2,
                                   false);
   ExpectTrace({
-      {kLeft, 1, 0, 0, 1, 1, 0},
-      {kLeft, 1, 0, 0, 1, 1, 0},
-      {kLeft, 1, 0.5f, 0, 1, 1, 0},
-      {kLeft, 1, 1, 0, 1, 1, 0},
+      {kLeft, 1, 0, 0, 1, 0, 0},
+      {kLeft, 1, 0, 0, 1, 0, 0},
+      {kLeft, 1, 0.5f, 0, 1, 0, 0},
+      {kLeft, 1, 1, 0, 1, 0, 0},
       {kMiddle, 1, 1, 0, 1, 0.5f, 0.5f},
-      {kRight, 1, 1, 0, 1, 0, 0.6f},
+      {kRight, 1, 1, 0, 1, 1, 0.6f},
       {kRight, 1, 0.5f, 0, 1, 0.5f, 0.5f},
-      {kRight, 1, 0, 0, 1, 1, 0},
-      {kRight, 1, 0, 0, 1, 1, 0},
-      {kLeft, 1, 0, 0, 1, 1, 0},
+      {kRight, 1, 0, 0, 1, 0, 0},
+      {kRight, 1, 0, 0, 1, 0, 0},
+      {kLeft, 1, 0, 0, 1, 0, 0},
   });
 }
 
@@ -177,7 +206,8 @@ TEST_F(FingerHintTest, HoldAndClickOnOneElementStayPutWithoutATrail) {
     for (int frame = 0; frame < 13; ++frame) {
       Frame();
       EXPECT_NEAR(glm::length(Position() - kRight), 0.0f, kTolerance);
-      EXPECT_FALSE(std::isnan(TrailFloat()) || std::isnan(TrailAlpha()));
+      EXPECT_FALSE(std::isnan(hint_->TrailImage->FillAmount()) ||
+                   std::isnan(hint_->TrailImage->GetColor().a));
       smallest = std::min(smallest, Seen().scale);
     }
     EXPECT_NEAR(smallest, 0.75f, kTolerance) << "it pressed";
@@ -209,9 +239,8 @@ TEST_F(FingerHintTest, SwitchingOnRestartsTheCycleAndSwitchingOffStopsIt) {
   EXPECT_EQ(Position(), kMiddle) << "a hidden finger does not move";
 
   GEMP::Emit(TutorialHintSetActive_Message(true));
-  EXPECT_EQ(TrailFloat(), 1.0f);
-  EXPECT_EQ(TrailAlpha(), 0.0f);
-  ExpectTrace({{kLeft, 1, 0, 0, 2, 1, 0}, {kLeft, 1, 0, 0, 2, 1, 0}, {kLeft, 1, 0.5f, 0, 2, 1, 0}});
+  EXPECT_EQ(Drawn().length, 0.0f) << "switching on hides the trail";
+  ExpectTrace({{kLeft, 1, 0, 0, 2, 0, 0}, {kLeft, 1, 0, 0, 2, 0, 0}, {kLeft, 1, 0.5f, 0, 2, 0, 0}});
 }
 
 // The trail image points along +x; it must lie from the finger back to where it came from.

@@ -208,16 +208,19 @@ TEST_F(UIEntityButtonTest, AHoldReportsEveryFrameFromTheFifthUntilReleasedOrHidd
   EXPECT_EQ(holds(), 6) << "hiding the button ends the hold";
 }
 
-TEST_F(UIEntityButtonTest, ASwitchedOffButtonDoesNothingUntilSwitchedBackOn) {
+// Switched off, the button still reports its presses, holds and releases and taps for them; it
+// neither clicks nor sounds until it is switched back on.
+TEST_F(UIEntityButtonTest, ASwitchedOffButtonReportsTouchesButNeverClicks) {
   Make(R"("ButtonEvent": 111, "VibrateOnPush": true)");
   GempWrapper::SetInteractable(Entity::UIButtonClosePanel, false, 7);
   ASSERT_FALSE(Control().Interactable());
   bus.Clear();
   PointerEvents::Press(Object(), {});
-  Step(10);
+  Step(5);
   PointerEvents::Release(Object(), {});
-  EXPECT_TRUE(Emitted().empty());
-  EXPECT_EQ(Pulses(), 0u);
+  EXPECT_EQ(Emitted(),
+            (std::vector<Events>{Events::UIPointerDown, Events::UIHold, Events::UIPointerUp}));
+  EXPECT_EQ(Pulses(), 2u);
   EXPECT_FALSE(Sounding("panel"));
 
   GempWrapper::SetInteractable(Entity::UIButtonClosePanel, true, 8);

@@ -77,9 +77,9 @@ void GEMPUIEntityButton::OnClick() {
   GEMP::Emit(ButtonEvent, &CustomData);
 }
 
+// Presses, holds and releases are reported whether or not the button is interactable, so a
+// switched-off button can still answer a touch (a tap, a hint); only its click is switched off.
 void GEMPUIEntityButton::OnPointerDown(const engine::PointerEventData&) {
-  // A switched-off button takes no press, so it neither taps nor reports one.
-  if (!_button || !_button->Interactable()) return;
   _holdNow = true;
   if (VibrateOnPush) VibrationUtils::Vibrate(true, VibrationUtils::VibrationType::Small);
   UIPointerDown_Message message(ButtonEvent, CustomData);
@@ -87,10 +87,8 @@ void GEMPUIEntityButton::OnPointerDown(const engine::PointerEventData&) {
 }
 
 void GEMPUIEntityButton::OnPointerUp(const engine::PointerEventData&) {
-  const bool wasHeld = _holdNow;
   _ticks = 0;
   _holdNow = false;
-  if (!wasHeld) return;
   if (VibrateOnUp) VibrationUtils::Vibrate(true, VibrationUtils::VibrationType::Small);
   UIPointerUp_Message message(ButtonEvent, CustomData);
   GEMP::Emit(GEMP::Events::UIPointerUp, &message);
