@@ -10,21 +10,14 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "support/DataManagerTestAccess.h"
-#include "support/SceneFixture.h"
+#include "support/GameFixture.h"
 
 using Type = SFXEntity::SoundEventType;
 
-class SoundTest : public SceneFixture {
+class SoundTest : public GameFixture {
  protected:
-  SoundTest() {
-    Register<SFXEntity>("SFXEntity");
-    AudioData::ResetForTests();
-    DataManager::ResetForTests();
-  }
-  ~SoundTest() override {
-    AudioData::ResetForTests();
-    DataManager::ResetForTests();
-  }
+  // The sound library and the settings are each test's to set up.
+  SoundTest() : GameFixture(Store::Empty) {}
 
   SFXEntity& Entity() {
     engine::SceneObject& root = Load(R"({"name": "Cell", "components": [

@@ -2,7 +2,6 @@
 
 #include "Scripts/Entities/Components/GEMPUIEntityImage.h"
 #include "Scripts/Entities/Components/GEMPUIEntityText.h"
-#include "Scripts/GameComponents.h"
 #include "Scripts/Interfaces/Messages/EntityMessages.h"
 #include "Scripts/Interfaces/Messages/FlowMessages.h"
 #include "Scripts/Interfaces/Messages/UIMessages.h"
@@ -14,20 +13,17 @@
 #include "engine/ui/ScaleTween.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "support/GameFixture.h"
 #include "support/PositionCatcher.h"
-#include "support/SceneFixture.h"
 
 namespace {
 
 using GEMP::Entity;
 using GEMP::Events;
 
-class UIEntityTest : public SceneFixture {
+class UIEntityTest : public GameFixture {
  protected:
-  UIEntityTest() {
-    RegisterGameComponents(Registry());
-    engine::Screen::Current().SetSize(1000, 2000);
-  }
+  UIEntityTest() { engine::Screen::Current().SetSize(1000, 2000); }
 
   // An element on a full-screen canvas with the given entity component and extra components.
   template <class T>

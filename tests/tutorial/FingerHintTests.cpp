@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/GameComponents.h"
 #include "Scripts/Interfaces/Messages/TutorialMessages.h"
 #include "Scripts/Manager/TutorialFingerHintManager.h"
 #include "Scripts/System/GEMP.h"
@@ -15,7 +14,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/PropertyId.h"
 #include "engine/ui/Image.h"
-#include "support/SceneFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -40,10 +39,9 @@ constexpr glm::vec2 kLeft{300.0f, 1000.0f};
 constexpr glm::vec2 kRight{700.0f, 1000.0f};
 constexpr glm::vec2 kMiddle{500.0f, 1000.0f};
 
-class FingerHintTest : public SceneFixture {
+class FingerHintTest : public GameFixture {
  protected:
   FingerHintTest() {
-    RegisterGameComponents(Registry());
     engine::Screen::Current().SetSize(1000, 2000);
     Load(R"({"name": "Screen", "components": [{"type": "Canvas"}], "children": [
       {"name": "Left", "components": [
