@@ -114,9 +114,9 @@ TEST_F(SoundTest, OverlappingOneShotsGrowTheSourcesThenReuseThem) {
   EXPECT_EQ(added.OutputAudioMixerGroup(), AudioData::SFXMixer());
   EXPECT_EQ(entity.AudioSources()[0]->OutputAudioMixerGroup(), AudioData::SFXMixer());
 
-  Step(FramesPastClip());
+  StepUntil([&] { return !entity.AudioSources()[0]->IsPlaying(); }, FramesPastClip());
   Send(entity, Type::PlayWithCustomVolume);
-  EXPECT_EQ(entity.AudioSources().size(), 3u);
+  EXPECT_EQ(entity.AudioSources().size(), 3u) << "a finished source plays the next one-shot";
   EXPECT_TRUE(entity.AudioSources()[0]->IsPlaying());
   // A one-shot leaves the source's own clip alone.
   EXPECT_FALSE(entity.AudioSources()[0]->Clip());

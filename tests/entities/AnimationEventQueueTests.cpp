@@ -42,7 +42,7 @@ TEST_F(AnimationEventQueueTest, CurtainEventOneReleasesTheQueueInOrderOnce) {
   Step(10);
   EXPECT_TRUE(bus.Events().empty()) << "nothing runs before the screen is covered";
 
-  Step(60);  // the closing clip lasts half a second
+  StepUntil([&] { return !bus.Events().empty(); }, 30);  // the closing clip lasts half a second
   EXPECT_EQ(bus.Events(), (std::vector<Events>{Events::EntitySetActive, Events::EntitySetActive,
                                                Events::LoadingComplete}));
 

@@ -98,8 +98,7 @@ TEST_F(UIEntityTest, TweenPlaysAndResets) {
       "GEMPUIEntity", "UIButtonClosePanel",
       R"({"type": "ScaleTween", "fields": {"from": [1, 1, 1], "to": [2, 2, 2], "duration": 0.5}},)");
   GEMP::Emit(UITween_Message(Entity::UIButtonClosePanel, true));
-  Step(60);
-  EXPECT_EQ(entity.GetTransform().LocalScale(), glm::vec3(2));
+  StepUntil([&] { return entity.GetTransform().LocalScale() == glm::vec3(2); }, 40);
   GEMP::Emit(UITween_Message(Entity::UIButtonClosePanel, false));
   EXPECT_EQ(entity.GetTransform().LocalScale(), glm::vec3(1));
 }

@@ -81,7 +81,7 @@ TEST_F(ScreenSwitchTest, CurtainSwitchWaitsForTheCoveredScreenThenRunsInOrder) {
   EXPECT_TRUE(title->ActiveSelf()) << "the old screen stays behind the closing curtain";
   EXPECT_FALSE(main->ActiveSelf());
 
-  Step(60);  // the closing clip lasts half a second
+  StepUntil([&] { return !probe.steps.empty(); }, 30);  // the closing clip lasts half a second
   EXPECT_EQ(probe.What(), (std::vector<std::string>{"hide UITitleScreen", "show UIMainScreen",
                                                     "LoadingComplete"}));
   EXPECT_FALSE(title->ActiveSelf());
@@ -92,7 +92,8 @@ TEST_F(ScreenSwitchTest, TwoSwitchesBeforeTheCurtainCoversRunInQueueOrderInOnePa
   ScreenProbe probe;
   GempWrapper::ChangeUIState(Entity::UIMainScreen, {});
   GempWrapper::ChangeUIState(Entity::UITitleScreen, {std::make_shared<LoadingComplete_Message>()});
-  Step(70);
+  StepUntil([&] { return !probe.steps.empty(); }, 40);
+  Step();
 
   EXPECT_EQ(probe.What(), (std::vector<std::string>{"hide UITitleScreen", "show UIMainScreen",
                                                     "hide UIMainScreen", "show UITitleScreen",

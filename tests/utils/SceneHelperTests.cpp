@@ -53,7 +53,7 @@ TEST_F(SceneHelperTest, AnimationRelaysReportTheClipEventToCodeAndBus) {
   GEMP::AddAllInterfaceListeners(&bus);
 
   model.GetComponent<engine::Animator>()->SetTrigger("Preload");
-  Step(40);  // the closing clip raises event 1 at half a second
+  StepUntil([&] { return !bus.seen.empty(); }, 40);  // the closing clip raises it at half a second
 
   EXPECT_EQ(calls, (std::vector<int>{11, 21})) << "in order; a handler added meanwhile waits";
   EXPECT_EQ(
