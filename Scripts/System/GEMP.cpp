@@ -38,6 +38,7 @@ struct Subscription {
 };
 
 struct Record {
+  std::type_index type = typeid(void);
   std::vector<Subscription> subscriptions;
   // The kind the entity was filed under, so removal finds the same lists.
   bool isEntity = false;
@@ -128,6 +129,7 @@ void AddAllInterfaceListeners(IEventBase* obj) {
   Tables& tables = State();
   if (tables.instanceMethods.contains(obj)) return;
   Record record;
+  record.type = typeid(*obj);
   if (const auto* route = dynamic_cast<const IEntityRoute*>(obj)) {
     record.entity = route->RouteEntity();
     record.isEntity = ValidEntity(record.entity);
@@ -189,6 +191,12 @@ void ResetForTests() {
     for (EventSlot& slot : kind) clear(slot);
   tables.instanceMethods.clear();
   tables.removedWhileWalking.clear();
+}
+
+std::vector<std::type_index> ListenerTypesForTests() {
+  std::vector<std::type_index> types;
+  for (const auto& [listener, record] : State().instanceMethods) types.push_back(record.type);
+  return types;
 }
 
 }  // namespace GEMP

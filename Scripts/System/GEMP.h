@@ -1,5 +1,8 @@
 #pragma once
 
+#include <typeindex>
+#include <vector>
+
 #include "Scripts/Interfaces/EntityMessage.h"
 #include "Scripts/Interfaces/GEMPBaseMessage.h"
 #include "Scripts/Interfaces/GEMPVocabulary.h"
@@ -36,5 +39,8 @@ inline void Emit(EntityMessage&& msg) {
 
 // Clears every table, so each test starts from an empty bus.
 void ResetForTests();
+// The classes of the objects still subscribed, one entry per object, so a test can name a
+// listener that never removed itself (the object itself may already be gone).
+std::vector<std::type_index> ListenerTypesForTests();
 
 }  // namespace GEMP

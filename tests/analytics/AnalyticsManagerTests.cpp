@@ -3,23 +3,19 @@
 #include <optional>
 #include <string>
 
-#include "Scripts/GameComponents.h"
 #include "Scripts/Interfaces/GEMPBaseMessage.h"
 #include "Scripts/Interfaces/Messages/AnalyticsSoundMessages.h"
 #include "Scripts/System/GEMP.h"
 #include "engine/platform/Analytics.h"
-#include "support/SceneFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
 using GEMP::Events;
 
-class AnalyticsManagerTest : public SceneFixture {
+class AnalyticsManagerTest : public GameFixture {
  protected:
-  AnalyticsManagerTest() {
-    RegisterGameComponents(Registry());
-    manager_ = Templates().Instantiate("AnalyticsManager");
-  }
+  AnalyticsManagerTest() { manager_ = Templates().Instantiate("AnalyticsManager"); }
 
   // The one line the request left in the log.
   LogCapture::Line Logged(Payload* data) {

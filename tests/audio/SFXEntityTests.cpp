@@ -10,21 +10,14 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "support/DataManagerTestAccess.h"
-#include "support/SceneFixture.h"
+#include "support/GameFixture.h"
 
 using Type = SFXEntity::SoundEventType;
 
-class SoundTest : public SceneFixture {
+class SoundTest : public GameFixture {
  protected:
-  SoundTest() {
-    Register<SFXEntity>("SFXEntity");
-    AudioData::ResetForTests();
-    DataManager::ResetForTests();
-  }
-  ~SoundTest() override {
-    AudioData::ResetForTests();
-    DataManager::ResetForTests();
-  }
+  // The sound library and the settings are each test's to set up.
+  SoundTest() : GameFixture(Store::Empty) {}
 
   SFXEntity& Entity() {
     engine::SceneObject& root = Load(R"({"name": "Cell", "components": [
@@ -121,9 +114,9 @@ TEST_F(SoundTest, OverlappingOneShotsGrowTheSourcesThenReuseThem) {
   EXPECT_EQ(added.OutputAudioMixerGroup(), AudioData::SFXMixer());
   EXPECT_EQ(entity.AudioSources()[0]->OutputAudioMixerGroup(), AudioData::SFXMixer());
 
-  Step(FramesPastClip());
+  StepUntil([&] { return !entity.AudioSources()[0]->IsPlaying(); }, FramesPastClip());
   Send(entity, Type::PlayWithCustomVolume);
-  EXPECT_EQ(entity.AudioSources().size(), 3u);
+  EXPECT_EQ(entity.AudioSources().size(), 3u) << "a finished source plays the next one-shot";
   EXPECT_TRUE(entity.AudioSources()[0]->IsPlaying());
   // A one-shot leaves the source's own clip alone.
   EXPECT_FALSE(entity.AudioSources()[0]->Clip());

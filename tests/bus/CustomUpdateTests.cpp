@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "Scripts/GameComponents.h"
 #include "support/BusRecorder.h"
-#include "support/SceneFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
 using GEMP::Events;
 
-class CustomUpdateTest : public SceneFixture {
- protected:
-  CustomUpdateTest() { RegisterGameComponents(Registry()); }
-};
+class CustomUpdateTest : public GameFixture {};
 
 TEST_F(CustomUpdateTest, TheTickComponentTurnsFramesIntoBusTicks) {
   Load(R"({"name": "Ticks", "components": [{"type": "CustomUpdate"}]})");

@@ -5,13 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "Scripts/GameComponents.h"
 #include "Scripts/Interfaces/Messages/CameraMessages.h"
 #include "Scripts/Manager/CameraManager.h"
 #include "Scripts/Manager/CameraManagerAnimation.h"
 #include "Scripts/System/GEMP.h"
 #include "engine/core/Transform.h"
-#include "support/SceneFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -29,10 +28,8 @@ struct CameraLog : ICameraMoveTo, ICameraRotation {
   std::optional<CameraRotation_Message> rotation;
 };
 
-class CameraFollowTest : public SceneFixture {
+class CameraFollowTest : public GameFixture {
  protected:
-  CameraFollowTest() { RegisterGameComponents(Registry()); }
-
   // A rig with the manager's offset of (0, 1, 0), its camera as a child.
   CameraManagerAnimation& Animated(const std::string& fields = "") {
     Load(R"({"name": "Cameras", "components": [{"type": "CameraManagerAnimation", "fields": {

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/Entities/Components/GEMPGOEntity.h"
-#include "Scripts/GameComponents.h"
 #include "Scripts/Interfaces/Messages/EntityMessages.h"
 #include "Scripts/Interfaces/Messages/FlowMessages.h"
 #include "Scripts/System/GEMP.h"
 #include "support/BusRecorder.h"
-#include "support/SceneFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -14,10 +13,9 @@ using GEMP::Entity;
 using GEMP::Events;
 
 // The curtain: an entity with the real curtain animator, as the curtain screen will have.
-class AnimationEventQueueTest : public SceneFixture {
+class AnimationEventQueueTest : public GameFixture {
  protected:
   AnimationEventQueueTest() {
-    RegisterGameComponents(Registry());
     curtain = Load(R"({"name": "Curtain", "components": [
         {"type": "Animator", "fields": {"controller": "PreloadCurtain"}},
         {"type": "GEMPGOEntity", "fields": {"Entity": "UISimpleLoadingScreen", "ManualStart": false}}]})")
@@ -44,7 +42,7 @@ TEST_F(AnimationEventQueueTest, CurtainEventOneReleasesTheQueueInOrderOnce) {
   Step(10);
   EXPECT_TRUE(bus.Events().empty()) << "nothing runs before the screen is covered";
 
-  Step(60);  // the closing clip lasts half a second
+  StepUntil([&] { return !bus.Events().empty(); }, 30);  // the closing clip lasts half a second
   EXPECT_EQ(bus.Events(), (std::vector<Events>{Events::EntitySetActive, Events::EntitySetActive,
                                                Events::LoadingComplete}));
 

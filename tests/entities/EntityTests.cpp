@@ -1,22 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/Entities/Components/GEMPGOEntity.h"
-#include "Scripts/GameComponents.h"
 #include "Scripts/Interfaces/Messages/CameraMessages.h"
 #include "Scripts/Interfaces/Messages/EntityMessages.h"
 #include "Scripts/System/GEMP.h"
 #include "support/BusRecorder.h"
+#include "support/GameFixture.h"
 #include "support/PositionCatcher.h"
-#include "support/SceneFixture.h"
 
 namespace {
 
 using GEMP::Entity;
 
-class EntityTest : public SceneFixture {
+class EntityTest : public GameFixture {
  protected:
-  EntityTest() { RegisterGameComponents(Registry()); }
-
   // A world entity of the given kind and id that initialises itself when created.
   GEMPGOEntity& Spawn(std::string_view kind, int id, std::string_view stringEntity = "") {
     const std::string json = R"({"name": "e", "components": [{"type": "GEMPGOEntity", "fields": {

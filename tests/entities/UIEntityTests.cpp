@@ -2,7 +2,6 @@
 
 #include "Scripts/Entities/Components/GEMPUIEntityImage.h"
 #include "Scripts/Entities/Components/GEMPUIEntityText.h"
-#include "Scripts/GameComponents.h"
 #include "Scripts/Interfaces/Messages/EntityMessages.h"
 #include "Scripts/Interfaces/Messages/FlowMessages.h"
 #include "Scripts/Interfaces/Messages/UIMessages.h"
@@ -14,20 +13,17 @@
 #include "engine/ui/ScaleTween.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "support/GameFixture.h"
 #include "support/PositionCatcher.h"
-#include "support/SceneFixture.h"
 
 namespace {
 
 using GEMP::Entity;
 using GEMP::Events;
 
-class UIEntityTest : public SceneFixture {
+class UIEntityTest : public GameFixture {
  protected:
-  UIEntityTest() {
-    RegisterGameComponents(Registry());
-    engine::Screen::Current().SetSize(1000, 2000);
-  }
+  UIEntityTest() { engine::Screen::Current().SetSize(1000, 2000); }
 
   // An element on a full-screen canvas with the given entity component and extra components.
   template <class T>
@@ -102,8 +98,7 @@ TEST_F(UIEntityTest, TweenPlaysAndResets) {
       "GEMPUIEntity", "UIButtonClosePanel",
       R"({"type": "ScaleTween", "fields": {"from": [1, 1, 1], "to": [2, 2, 2], "duration": 0.5}},)");
   GEMP::Emit(UITween_Message(Entity::UIButtonClosePanel, true));
-  Step(60);
-  EXPECT_EQ(entity.GetTransform().LocalScale(), glm::vec3(2));
+  StepUntil([&] { return entity.GetTransform().LocalScale() == glm::vec3(2); }, 40);
   GEMP::Emit(UITween_Message(Entity::UIButtonClosePanel, false));
   EXPECT_EQ(entity.GetTransform().LocalScale(), glm::vec3(1));
 }

@@ -1,22 +1,17 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "Scripts/GameComponents.h"
 #include "Scripts/Interfaces/ListenerInterfaces.h"
 #include "Scripts/Interfaces/Messages/AllMessages.h"
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/System/GEMP.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/platform/DataFolder.h"
-#include "support/SceneFixture.h"
+#include "support/GameFixture.h"
 
 // What the flow tells the rest of the game, in order: loading progress, screen switches behind
 // the curtain and analytics requests.
@@ -70,25 +65,15 @@ class FlowProbe : public virtual IUpdateLoadingProgress,
   int64_t loadingCompleteFrame = -1;
 };
 
-// The real start scene on the real assets, with a data folder of the test's own.
-class FlowScene : public SceneFixture {
+// The real start scene on the real assets, with a data folder of the test's own; the start
+// scene loads the store itself.
+class FlowScene : public GameFixture {
  protected:
   // Title screen, data, ledger, audio, tutorial, four managers, analytics, ten stages, then the
   // curtain's close (0.5 s) and the 1.5 s wait before the level is reported started.
   static constexpr int kLoadedFrames = 200;
 
-  FlowScene() {
-    static int created = 0;
-    folder_ = std::filesystem::temp_directory_path() /
-              ("saltmere-flow-" + std::to_string(::getpid()) + "-" + std::to_string(++created));
-    std::filesystem::create_directories(folder_);
-    engine::DataFolder::SetPath(folder_);
-    RegisterGameComponents(Registry());
-  }
-  ~FlowScene() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
+  FlowScene() : GameFixture(Store::Empty) {}
 
   engine::SceneObject& Start() {
     engine::SceneObject* root = Templates().Instantiate("StartScene");
@@ -107,8 +92,4 @@ class FlowScene : public SceneFixture {
     engine::SceneObject* object = Find(name);
     return object && object->ActiveInHierarchy();
   }
-  const std::filesystem::path& Folder() const { return folder_; }
-
- private:
-  std::filesystem::path folder_;
 };

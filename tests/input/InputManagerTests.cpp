@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/GameComponents.h"
 #include "Scripts/Interfaces/Messages/InputMessages.h"
 #include "Scripts/Manager/InputManager.h"
 #include "Scripts/System/GEMP.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
-#include "support/SceneFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -49,10 +48,8 @@ bool SameRay(const engine::Ray& a, const engine::Ray& b) {
          glm::distance(a.direction, b.direction) < 1e-4f;
 }
 
-class InputManagerTest : public SceneFixture {
+class InputManagerTest : public GameFixture {
  protected:
-  InputManagerTest() { RegisterGameComponents(Registry()); }
-
   InputManager& Manager(const char* mode, bool withCamera = true) {
     if (withCamera)
       Load(R"({"name": "Eye", "transform": {"position": [0, 10, -10], "rotation": [45, 0, 0]},

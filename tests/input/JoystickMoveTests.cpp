@@ -2,22 +2,18 @@
 
 #include <cmath>
 #include <glm/glm.hpp>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "Scripts/Components/Player/JoystickMove.h"
-#include "Scripts/GameComponents.h"
 #include "Scripts/Interfaces/Messages/InputMessages.h"
+#include "Scripts/Manager/DataManager.h"
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/System/GEMP.h"
 #include "engine/core/Transform.h"
-#include "support/DataManagerTestAccess.h"
-#include "support/SceneFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
-
-constexpr int kSpeed = 6;
 
 // Sends what the input manager would for a held stick, once per frame.
 class StickDriver : public engine::Component {
@@ -32,15 +28,10 @@ class StickDriver : public engine::Component {
   InputType source = InputType::Joystick;
 };
 
-class JoystickMoveTest : public SceneFixture {
+class JoystickMoveTest : public GameFixture {
  protected:
   JoystickMoveTest() {
-    RegisterGameComponents(Registry());
     Register<StickDriver>("StickDriver");
-    BaseDataScriptableObject base;
-    base.PlayerSpeed = kSpeed;
-    DataManagerTestAccess::UseBaseData(std::move(base));
-    record_ = &DataManagerTestAccess::UsePlayerData();
     Load(R"({"name": "Floor", "transform": {"position": [0, -0.5, 0]},
              "components": [{"type": "BoxCollider", "fields": {"size": [100, 1, 100]}}]})");
     Load(R"({"name": "Driver", "components": [{"type": "StickDriver"}]})");
@@ -65,8 +56,11 @@ class JoystickMoveTest : public SceneFixture {
     driver_->held = false;
   }
   glm::vec3 HeroAt() const { return Find("Hero")->GetTransform().Position(); }
+  // Units per second, from the real base data.
+  static float Speed() { return static_cast<float>(DataManager::BaseDataSO()->PlayerSpeed); }
 
-  PlayerPrefsDataObject* record_ = nullptr;
+  // The new game's record the fixture made.
+  PlayerPrefsDataObject* record_ = DataManager::PlayerData();
   StickDriver* driver_ = nullptr;
   std::vector<float> reported_;
 };
@@ -90,7 +84,7 @@ TEST_F(JoystickMoveTest, TheStickTurnsByTheCameraYawAndDeflectionSetsTheSpeed) {
     const glm::vec3 start = HeroAt();
     Hold(c.stick, 60);
     const glm::vec3 walked = HeroAt() - start;
-    EXPECT_NEAR(glm::length(walked), kSpeed * c.fraction, 0.02f) << "one second of walking";
+    EXPECT_NEAR(glm::length(walked), Speed() * c.fraction, 0.02f) << "one second of walking";
     EXPECT_NEAR(glm::dot(glm::normalize(walked), c.heading), 1.0f, 1e-4f);
     EXPECT_NEAR(walked.y, 0.0f, 1e-4f);
     EXPECT_NEAR(reported_.back(), c.fraction, 1e-3f);
@@ -121,14 +115,22 @@ TEST_F(JoystickMoveTest, LettingGoReportsZeroOnceAndKeepsTheFacing) {
   EXPECT_NEAR(glm::distance(move.GetTransform().Forward(), facing), 0.0f, 1e-5f);
 }
 
-TEST_F(JoystickMoveTest, ANewGameStoresTheScenePositionAndASavedOneIsRestored) {
+TEST_F(JoystickMoveTest, ANewGameStoresTheScenePositionAndTheNextStartRestoresTheSavedWalk) {
   Character({1, 0, 2});
   EXPECT_EQ(record_->PlayerPosition, glm::vec3(1, 0, 2));
+  Hold({0, 1}, 30);
+  const glm::vec3 walked = HeroAt();
+  ASSERT_NE(walked, glm::vec3(1, 0, 2));
+  ASSERT_TRUE(DataManager::SavePlayerPrefs());
   Scene().Destroy(*Find("Hero"));
   Step();
-  record_->PlayerPosition = {-3, 0, 4};
+
+  // The next start reads the record back from the test's data folder.
+  DataManager::ResetForTests();
+  ASSERT_TRUE(DataManager::Init());
+  record_ = DataManager::PlayerData();
   Character({1, 0, 2});
-  EXPECT_EQ(HeroAt(), glm::vec3(-3, 0, 4));
+  EXPECT_NEAR(glm::distance(HeroAt(), walked), 0.0f, 1e-4f);
 }
 
 TEST_F(JoystickMoveTest, OnlyJoystickInputMovesAndACompletedLevelStopsItWhilePaused) {

@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "Scripts/Entities/UI/Components/FixedJoystick.h"
-#include "Scripts/GameComponents.h"
 #include "Scripts/Interfaces/Messages/InputMessages.h"
 #include "Scripts/System/GEMP.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
-#include "support/SceneFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -43,10 +42,8 @@ struct Said {
   glm::vec2 direction;
 };
 
-class JoystickTest : public SceneFixture {
+class JoystickTest : public GameFixture {
  protected:
-  JoystickTest() { RegisterGameComponents(Registry()); }
-
   Joystick& Stick(const std::string& fields = "", float scaleFactor = 1.0f) {
     Load(StickTemplate(fields, scaleFactor));
     Step();

@@ -3,16 +3,12 @@
 #include <glm/vec2.hpp>
 
 #include "Scripts/Entities/UI/Components/OnSwipe.h"
-#include "Scripts/GameComponents.h"
 #include "engine/ui/PointerEvents.h"
-#include "support/SceneFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
-class OnSwipeTest : public SceneFixture {
- protected:
-  OnSwipeTest() { RegisterGameComponents(Registry()); }
-};
+class OnSwipeTest : public GameFixture {};
 
 TEST_F(OnSwipeTest, ADragFromItOrAClickOnItIsOneSwipeAndAPressElsewhereIsNone) {
   Load(R"({"name": "Screen", "components": [{"type": "Canvas"}], "children": [

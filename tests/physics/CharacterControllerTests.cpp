@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/FieldVisitor.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"

@@ -12,7 +12,7 @@ class QuitTest : public FlowScene {};
 TEST_F(QuitTest, ClosingTheWindowSavesTheProgressBeforeTheGameStops) {
   engine::SdlEventTranslator translator(Engine(), {{540, 960}, {540, 960}});
   Start();
-  Step(kLoadedFrames);
+  StepUntil([&] { return Shown("MainScreen"); }, kLoadedFrames);
   DataManager::PlayerData()->CurrentLevel = 7;
 
   SDL_Event close{};

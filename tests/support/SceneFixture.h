@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,7 +14,6 @@
 #include "engine/assets/Templates.h"
 #include "engine/core/Engine.h"
 #include "support/LogCapture.h"
-#include "support/StaticServices.h"
 
 // Base for tests that build a small scene from inline JSON templates and step it:
 //
@@ -26,9 +27,9 @@
 //     ...
 //   }
 //
-// Every test gets a fresh engine, fresh static services (bus, data store, sound library), its own
-// component registry (the engine's components plus what the test registers) and the source assets/
-// folder as the asset root.
+// Every test gets a fresh headless engine, its own component registry (the engine's components
+// plus what the test registers) and the source assets/ folder as the asset root. It knows nothing
+// of the game: tests of game components use GameFixture, which builds on this one.
 class SceneFixture : public ::testing::Test {
  protected:
   // Thrown by Load after it has failed the test, to stop a test that cannot go on.
@@ -40,16 +41,12 @@ class SceneFixture : public ::testing::Test {
   static constexpr std::string_view kSourceName = "inline";
 
   SceneFixture() {
-    ResetStaticServices();
     engine_ = std::make_unique<engine::Engine>();
     engine_->InstallService(std::make_unique<engine::AssetDatabase>(SALTMERE_SOURCE_ASSETS));
     engine::RegisterEngineComponents(registry_);
     Templates().SetRegistry(registry_);
   }
-  ~SceneFixture() override {
-    engine_.reset();
-    ResetStaticServices();
-  }
+  ~SceneFixture() override { DestroyEngine(); }
 
   template <class T>
   void Register(std::string_view typeName) {
@@ -72,6 +69,21 @@ class SceneFixture : public ::testing::Test {
   }
 
   void Step(int frames = 1, float dt = 1.0f / 60.0f) { engine_->RunFrames(frames, dt); }
+  // Steps frames of 1/60 s until `until` holds, checking it before each frame, and gives the
+  // frames it took. When it still does not hold after maxFrames the test fails at the caller's
+  // line, so waiting for something states what is awaited instead of guessing a frame count.
+  int StepUntil(const std::function<bool()>& until, int maxFrames,
+                std::source_location caller = std::source_location::current()) {
+    for (int frames = 0; frames < maxFrames; ++frames) {
+      if (until()) return frames;
+      Step();
+    }
+    if (until()) return maxFrames;
+    ADD_FAILURE_AT(caller.file_name(), static_cast<int>(caller.line()))
+        << "StepUntil: the condition given here still did not hold after " << maxFrames
+        << " frames";
+    return maxFrames;
+  }
   // The first object of that name that is not being destroyed, or null.
   engine::SceneObject* Find(std::string_view name) const { return Scene().Find(name); }
 
@@ -81,6 +93,10 @@ class SceneFixture : public ::testing::Test {
   engine::Templates& Templates() const { return engine_->Service<engine::Templates>(); }
   engine::ComponentRegistry& Registry() { return registry_; }
   LogCapture& Log() { return log_; }
+
+  // Ends the scene now (every created component gets OnDestroy), for fixtures that check what
+  // the scene left behind; the fixture's own teardown then has nothing more to do.
+  void DestroyEngine() { engine_.reset(); }
 
  private:
   LogCapture log_;

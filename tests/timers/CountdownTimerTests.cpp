@@ -13,7 +13,7 @@
 #include "Scripts/System/TimerSkipGamePause.h"
 #include "Scripts/System/TimerUnSkipGamePause.h"
 #include "engine/core/Time.h"
-#include "support/SceneFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -35,16 +35,13 @@ struct MarkLog : IRestartGame {
   std::vector<std::string>& lines_;
 };
 
-class CountdownTimerTest : public SceneFixture {
+class CountdownTimerTest : public GameFixture {
  protected:
   static constexpr float kStep = 0.25f;
   // 2020-01-01T00:00:00Z in Unix seconds, the origin of the wall-clock timer.
   static constexpr double kClockOrigin = 1577836800.0;
 
-  CountdownTimerTest() {
-    Register<CustomUpdate>("CustomUpdate");
-    Load(R"({"name": "Ticker", "components": [{"type": "CustomUpdate"}]})");
-  }
+  CountdownTimerTest() { Load(R"({"name": "Ticker", "components": [{"type": "CustomUpdate"}]})"); }
   ~CountdownTimerTest() override { engine::Time::SetWallClock(nullptr); }
 
   // Steps frames until the timer completes; the frame it completed on, or 0.

@@ -10,7 +10,7 @@
 #include "Scripts/Manager/TimerManager.h"
 #include "Scripts/System/GEMP.h"
 #include "Scripts/Utils/GempWrapper.h"
-#include "support/SceneFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -46,15 +46,12 @@ struct MarkLog : IRestartGame {
   std::function<void(const Payload*)> onMark;
 };
 
-class TimerManagerTest : public SceneFixture {
+class TimerManagerTest : public GameFixture {
  protected:
   // Exact in binary, so gathered times compare exactly.
   static constexpr float kStep = 0.25f;
 
-  TimerManagerTest() {
-    Register<TimerManager>("TimerManager");
-    manager_ = Templates().Instantiate("TimerManager");
-  }
+  TimerManagerTest() { manager_ = Templates().Instantiate("TimerManager"); }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/GameComponents.h"
 #include "Scripts/Interfaces/Messages/TutorialMessages.h"
 #include "Scripts/Manager/TutorialFingerHintManager.h"
 #include "Scripts/System/GEMP.h"
@@ -21,7 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawBuilder.h"
-#include "support/SceneFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -52,10 +51,9 @@ constexpr glm::vec2 kLeft{300.0f, 1000.0f};
 constexpr glm::vec2 kRight{700.0f, 1000.0f};
 constexpr glm::vec2 kMiddle{500.0f, 1000.0f};
 
-class FingerHintTest : public SceneFixture {
+class FingerHintTest : public GameFixture {
  protected:
   FingerHintTest() {
-    RegisterGameComponents(Registry());
     engine::Screen::Current().SetSize(1000, 2000);
     Load(R"({"name": "Screen", "components": [{"type": "Canvas"}], "children": [
       {"name": "Left", "components": [

@@ -5,7 +5,6 @@
 
 #include "Scripts/Entities/Components/GEMPUIEntityButton.h"
 #include "Scripts/Entities/Components/SFXEntity.h"
-#include "Scripts/GameComponents.h"
 #include "Scripts/Interfaces/Messages/InputMessages.h"
 #include "Scripts/Interfaces/Messages/UIMessages.h"
 #include "Scripts/System/GEMP.h"
@@ -19,7 +18,7 @@
 #include "engine/ui/Text.h"
 #include "support/BusRecorder.h"
 #include "support/DataManagerTestAccess.h"
-#include "support/SceneFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -59,10 +58,9 @@ class PointerReports : public virtual IUIPointerDown,
   }
 };
 
-class UIEntityButtonTest : public SceneFixture {
+class UIEntityButtonTest : public GameFixture {
  protected:
   UIEntityButtonTest() {
-    RegisterGameComponents(Registry());
     engine::Screen::Current().SetSize(1000, 2000);
     settings = &DataManagerTestAccess::UseSettings({.EnableVibration = true});
   }

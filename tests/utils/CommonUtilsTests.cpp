@@ -9,13 +9,12 @@
 #include <vector>
 
 #include "Scripts/Entities/Components/GEMPEntity.h"
-#include "Scripts/GameComponents.h"
 #include "Scripts/Utils/CommonUtils.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
-#include "support/SceneFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -121,10 +120,7 @@ TEST(CommonUtilsRandom, SelectRandomElementIsUniformAndEmptyForNothing) {
   for (const auto& [name, count] : seen) EXPECT_NEAR(count, 1000, 100) << name;
 }
 
-class CommonUtilsSceneTest : public SceneFixture {
- protected:
-  CommonUtilsSceneTest() { RegisterGameComponents(Registry()); }
-};
+class CommonUtilsSceneTest : public GameFixture {};
 
 TEST_F(CommonUtilsSceneTest, DelayRunsAfterGameTimeAndDiesWithItsComponent) {
   engine::SceneObject& host = Load(R"({"name": "Host", "components": [{"type": "Canvas"}]})");

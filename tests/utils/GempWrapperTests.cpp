@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "Scripts/GameComponents.h"
 #include "Scripts/Interfaces/Messages/EntityMessages.h"
 #include "Scripts/Interfaces/Messages/FlowMessages.h"
 #include "Scripts/Interfaces/Messages/TimerMessages.h"
@@ -16,7 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "support/BusRecorder.h"
-#include "support/SceneFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -51,11 +50,9 @@ struct ScreenProbe : IEntitySetActive, ILoadingComplete {
   std::vector<Step> steps;
 };
 
-class ScreenSwitchTest : public SceneFixture {
+class ScreenSwitchTest : public GameFixture {
  protected:
   ScreenSwitchTest() {
-    GempWrapper::ResetForTests();
-    RegisterGameComponents(Registry());
     Load(R"({"name": "Curtain", "components": [
         {"type": "Animator", "fields": {"controller": "PreloadCurtain"}},
         {"type": "GEMPUIEntity", "fields": {"Entity": "UISimpleLoadingScreen", "ManualStart": false}}]})");
@@ -67,7 +64,6 @@ class ScreenSwitchTest : public SceneFixture {
     CommonUtils::InitEntity(*title);
     CommonUtils::InitEntity(*main);
   }
-  ~ScreenSwitchTest() override { GempWrapper::ResetForTests(); }
 
   engine::SceneObject* title = nullptr;
   engine::SceneObject* main = nullptr;
@@ -85,7 +81,7 @@ TEST_F(ScreenSwitchTest, CurtainSwitchWaitsForTheCoveredScreenThenRunsInOrder) {
   EXPECT_TRUE(title->ActiveSelf()) << "the old screen stays behind the closing curtain";
   EXPECT_FALSE(main->ActiveSelf());
 
-  Step(60);  // the closing clip lasts half a second
+  StepUntil([&] { return !probe.steps.empty(); }, 30);  // the closing clip lasts half a second
   EXPECT_EQ(probe.What(), (std::vector<std::string>{"hide UITitleScreen", "show UIMainScreen",
                                                     "LoadingComplete"}));
   EXPECT_FALSE(title->ActiveSelf());
@@ -96,7 +92,8 @@ TEST_F(ScreenSwitchTest, TwoSwitchesBeforeTheCurtainCoversRunInQueueOrderInOnePa
   ScreenProbe probe;
   GempWrapper::ChangeUIState(Entity::UIMainScreen, {});
   GempWrapper::ChangeUIState(Entity::UITitleScreen, {std::make_shared<LoadingComplete_Message>()});
-  Step(70);
+  StepUntil([&] { return !probe.steps.empty(); }, 40);
+  Step();
 
   EXPECT_EQ(probe.What(), (std::vector<std::string>{"hide UITitleScreen", "show UIMainScreen",
                                                     "hide UIMainScreen", "show UITitleScreen",
@@ -183,10 +180,7 @@ TEST(GempWrapperTimers, WithoutATimerManagerTheAnswersAreZero) {
   EXPECT_EQ(GempWrapper::GetTimerProgress(1), 0.0f);
 }
 
-class GempWrapperEntityTest : public SceneFixture {
- protected:
-  GempWrapperEntityTest() { RegisterGameComponents(Registry()); }
-};
+class GempWrapperEntityTest : public GameFixture {};
 
 TEST_F(GempWrapperEntityTest, SettersReachTheAddressedEntitiesOnly) {
   engine::SceneObject& canvas = Load(R"({"name": "Canvas", "components": [{"type": "Canvas"}],

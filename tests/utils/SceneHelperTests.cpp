@@ -8,7 +8,6 @@
 #include "Scripts/Components/Locator.h"
 #include "Scripts/Components/MaterialInstance.h"
 #include "Scripts/Components/RendererPropertySetter.h"
-#include "Scripts/GameComponents.h"
 #include "Scripts/Interfaces/Messages/CharacterMessages.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
@@ -16,17 +15,15 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
-#include "support/SceneFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
 using engine::Color;
 using engine::PropertyId;
 
-class SceneHelperTest : public SceneFixture {
+class SceneHelperTest : public GameFixture {
  protected:
-  SceneHelperTest() { RegisterGameComponents(Registry()); }
-
   static std::shared_ptr<const engine::Texture> MakeTexture(const char* name) {
     return std::make_shared<engine::Texture>(name, glm::ivec2(4, 4));
   }
@@ -56,7 +53,7 @@ TEST_F(SceneHelperTest, AnimationRelaysReportTheClipEventToCodeAndBus) {
   GEMP::AddAllInterfaceListeners(&bus);
 
   model.GetComponent<engine::Animator>()->SetTrigger("Preload");
-  Step(40);  // the closing clip raises event 1 at half a second
+  StepUntil([&] { return !bus.seen.empty(); }, 40);  // the closing clip raises it at half a second
 
   EXPECT_EQ(calls, (std::vector<int>{11, 21})) << "in order; a handler added meanwhile waits";
   EXPECT_EQ(

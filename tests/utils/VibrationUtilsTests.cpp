@@ -8,17 +8,16 @@
 #include "engine/platform/Haptics.h"
 #include "engine/ui/Canvas.h"
 #include "support/DataManagerTestAccess.h"
-#include "support/SceneFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
 using Type = VibrationUtils::VibrationType;
 using engine::HapticPattern;
 
-class VibrationTest : public SceneFixture {
+class VibrationTest : public GameFixture {
  protected:
-  VibrationTest() { settings = &DataManagerTestAccess::UseSettings(); }
-  ~VibrationTest() override { DataManager::ResetForTests(); }
+  VibrationTest() : GameFixture(Store::Empty) { settings = &DataManagerTestAccess::UseSettings(); }
 
   std::vector<HapticPattern> Played() const {
     std::vector<HapticPattern> patterns;
