@@ -46,12 +46,12 @@ class SavedRecordList {
   // names no object: sceneDefault comes back as it is and nothing is listed, since every
   // unnamed object would otherwise share one record.
   RecordPtr FindOrAdd(const std::string& hash, RecordPtr sceneDefault) {
+    if (hash.empty()) return sceneDefault ? sceneDefault : std::make_shared<Record>();
+    if (RecordPtr saved = Find(hash)) return saved;
     if (!sceneDefault) sceneDefault = std::make_shared<Record>();
-    if (hash.empty()) return sceneDefault;
-    const auto [it, added] = index_.try_emplace(hash, records_.size());
-    if (!added) return records_[it->second];
     sceneDefault->Hash = hash;
     records_.push_back(sceneDefault);
+    index_.emplace(hash, records_.size() - 1);
     return sceneDefault;
   }
 
