@@ -26,17 +26,13 @@ constexpr int kEntities = 300;
 void FillRecord(PlayerPrefsDataObject& record) {
   for (int i = 0; i < kEntities; ++i) {
     const std::string hash = "obj-" + std::to_string(i) + "-3f9a2c7e";
-    record.EntityDataList.push_back(std::make_shared<EntityDataType>(hash, UnlockState::Open));
-    auto invest = std::make_shared<InvestResourceEntityDataBase>();
-    invest->Hash = hash;
-    invest->RemainingInvestList = {std::make_shared<PlayerResourceType>(ResourceType::WOOD, i),
-                                   std::make_shared<PlayerResourceType>(ResourceType::METAL, 2)};
-    record.UnlockEntityDataList.push_back(invest);
-    if (i % 3 == 0) {
-      auto storage = std::make_shared<StorageDataType>(hash);
-      storage->ResourceList.assign(12, ResourceType::TRASH_PLASTIC);
-      record.StoredResourceList.push_back(storage);
-    }
+    record.EntityDataList.FindOrAdd(hash, nullptr)->State = UnlockState::Open;
+    record.UnlockEntityDataList.FindOrAdd(hash, nullptr)->RemainingInvestList = {
+        std::make_shared<PlayerResourceType>(ResourceType::WOOD, i),
+        std::make_shared<PlayerResourceType>(ResourceType::METAL, 2)};
+    if (i % 3 == 0)
+      record.StoredResourceList.FindOrAdd(hash, nullptr)
+          ->ResourceList.assign(12, ResourceType::TRASH_PLASTIC);
   }
 }
 

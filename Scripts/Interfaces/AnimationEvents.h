@@ -6,25 +6,13 @@
 #include "engine/core/EnumEntries.h"
 
 // Named moments of animations that the animation relay reports on the bus.
-enum class AnimationEvents : int32_t {
-  EnviromentEventComplete = 0,
-  CameraAnimationComplete = 1,
-  StartPanelUpgrade = 2,
-  UserInterfaceAnimation = 3,
-  CharacterPivotAnimation = 4,
-  CompleteViewStarAnimation = 5,
-  CompleteViewStarAnmationSound = 6,
-};
-
-inline std::span<const engine::EnumEntry> EnumEntries(AnimationEvents) {
-  static constexpr engine::EnumEntry kEntries[] = {
-      {"EnviromentEventComplete", 0},
-      {"CameraAnimationComplete", 1},
-      {"StartPanelUpgrade", 2},
-      {"UserInterfaceAnimation", 3},
-      {"CharacterPivotAnimation", 4},
-      {"CompleteViewStarAnimation", 5},
-      {"CompleteViewStarAnmationSound", 6},
-  };
-  return kEntries;
-}
+#define ANIMATION_EVENTS_VALUES(X) \
+  X(EnviromentEventComplete, 0)    \
+  X(CameraAnimationComplete, 1)    \
+  X(StartPanelUpgrade, 2)          \
+  X(UserInterfaceAnimation, 3)     \
+  X(CharacterPivotAnimation, 4)    \
+  X(CompleteViewStarAnimation, 5)  \
+  X(CompleteViewStarAnmationSound, 6)
+ENGINE_NAMED_ENUM(inline, AnimationEvents, int32_t, ANIMATION_EVENTS_VALUES)
+#undef ANIMATION_EVENTS_VALUES

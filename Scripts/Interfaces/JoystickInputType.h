@@ -6,13 +6,6 @@
 #include "engine/core/EnumEntries.h"
 
 // The phase of a joystick drag.
-enum class JoystickInputType : int32_t {
-  Start = 0,
-  Move = 1,
-  End = 2,
-};
-
-inline std::span<const engine::EnumEntry> EnumEntries(JoystickInputType) {
-  static constexpr engine::EnumEntry kEntries[] = {{"Start", 0}, {"Move", 1}, {"End", 2}};
-  return kEntries;
-}
+#define JOYSTICK_INPUT_TYPE_VALUES(X) X(Start, 0) X(Move, 1) X(End, 2)
+ENGINE_NAMED_ENUM(inline, JoystickInputType, int32_t, JOYSTICK_INPUT_TYPE_VALUES)
+#undef JOYSTICK_INPUT_TYPE_VALUES

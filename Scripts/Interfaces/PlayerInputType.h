@@ -6,21 +6,14 @@
 #include "engine/core/EnumEntries.h"
 
 // The gesture an input report describes.
-enum class PlayerInputType : int32_t {
-  NONE = 0,
-  CLICK = 1,
-  DRAG_LEFT = 2,
-  DRAG_RIGHT = 3,
-  DRAG_UP = 4,
-  DRAG_DOWN = 5,
-  HOLD = 6,
-  DOWN = 7,
-};
-
-inline std::span<const engine::EnumEntry> EnumEntries(PlayerInputType) {
-  static constexpr engine::EnumEntry kEntries[] = {
-      {"NONE", 0},    {"CLICK", 1},     {"DRAG_LEFT", 2}, {"DRAG_RIGHT", 3},
-      {"DRAG_UP", 4}, {"DRAG_DOWN", 5}, {"HOLD", 6},      {"DOWN", 7},
-  };
-  return kEntries;
-}
+#define PLAYER_INPUT_TYPE_VALUES(X) \
+  X(NONE, 0)                        \
+  X(CLICK, 1)                       \
+  X(DRAG_LEFT, 2)                   \
+  X(DRAG_RIGHT, 3)                  \
+  X(DRAG_UP, 4)                     \
+  X(DRAG_DOWN, 5)                   \
+  X(HOLD, 6)                        \
+  X(DOWN, 7)
+ENGINE_NAMED_ENUM(inline, PlayerInputType, int32_t, PLAYER_INPUT_TYPE_VALUES)
+#undef PLAYER_INPUT_TYPE_VALUES

@@ -6,18 +6,11 @@
 #include "engine/core/EnumEntries.h"
 
 // What an analytics request reports.
-enum class AnalyticsType : int32_t {
-  CompleteTutorial = 0,
-  StartLevel = 1,
-  CompleteLevel = 2,
-  ContinueLevel = 3,
-  RetryLevel = 4,
-};
-
-inline std::span<const engine::EnumEntry> EnumEntries(AnalyticsType) {
-  static constexpr engine::EnumEntry kEntries[] = {
-      {"CompleteTutorial", 0}, {"StartLevel", 1}, {"CompleteLevel", 2},
-      {"ContinueLevel", 3},    {"RetryLevel", 4},
-  };
-  return kEntries;
-}
+#define ANALYTICS_TYPE_VALUES(X) \
+  X(CompleteTutorial, 0)         \
+  X(StartLevel, 1)               \
+  X(CompleteLevel, 2)            \
+  X(ContinueLevel, 3)            \
+  X(RetryLevel, 4)
+ENGINE_NAMED_ENUM(inline, AnalyticsType, int32_t, ANALYTICS_TYPE_VALUES)
+#undef ANALYTICS_TYPE_VALUES

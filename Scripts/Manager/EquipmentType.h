@@ -5,17 +5,19 @@
 
 #include "engine/core/EnumEntries.h"
 
-// Equipment kinds as flags, so one value can name every kind an area accepts.
-enum class EquipmentType : int32_t {
-  Hand = 1,
-  Axe = 2,
-  Pick = 4,
-  Weapon = 8,
-  Helmet = 16,
-  Armor = 32,
-  RangeWeapon = 64,
-  Hoe = 128,
-};
+// Equipment kinds as flags, so one value can name every kind an area accepts. Names are given
+// to single flags only: combinations are written as numbers.
+#define EQUIPMENT_TYPE_VALUES(X) \
+  X(Hand, 1)                     \
+  X(Axe, 2)                      \
+  X(Pick, 4)                     \
+  X(Weapon, 8)                   \
+  X(Helmet, 16)                  \
+  X(Armor, 32)                   \
+  X(RangeWeapon, 64)             \
+  X(Hoe, 128)
+ENGINE_NAMED_ENUM(inline, EquipmentType, int32_t, EQUIPMENT_TYPE_VALUES)
+#undef EQUIPMENT_TYPE_VALUES
 
 constexpr EquipmentType operator|(EquipmentType a, EquipmentType b) {
   return static_cast<EquipmentType>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
@@ -28,13 +30,4 @@ constexpr EquipmentType operator&(EquipmentType a, EquipmentType b) {
 // True when every flag of flag is set in value.
 constexpr bool HasFlag(EquipmentType value, EquipmentType flag) {
   return (value & flag) == flag;
-}
-
-// Single flags only: combinations are written as numbers.
-inline std::span<const engine::EnumEntry> EnumEntries(EquipmentType) {
-  static constexpr engine::EnumEntry kEntries[] = {
-      {"Hand", 1},    {"Axe", 2},    {"Pick", 4},         {"Weapon", 8},
-      {"Helmet", 16}, {"Armor", 32}, {"RangeWeapon", 64}, {"Hoe", 128},
-  };
-  return kEntries;
 }

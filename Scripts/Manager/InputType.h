@@ -7,13 +7,6 @@
 
 // Which input drives the character. Kept at namespace scope so messages can carry it before the
 // input manager exists; the manager exposes it as its own InputType.
-enum class InputType : int32_t {
-  Touch = 0,
-  Joystick = 1,
-  Both = 2,
-};
-
-inline std::span<const engine::EnumEntry> EnumEntries(InputType) {
-  static constexpr engine::EnumEntry kEntries[] = {{"Touch", 0}, {"Joystick", 1}, {"Both", 2}};
-  return kEntries;
-}
+#define INPUT_TYPE_VALUES(X) X(Touch, 0) X(Joystick, 1) X(Both, 2)
+ENGINE_NAMED_ENUM(inline, InputType, int32_t, INPUT_TYPE_VALUES)
+#undef INPUT_TYPE_VALUES

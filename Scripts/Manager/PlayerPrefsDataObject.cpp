@@ -7,20 +7,18 @@
 
 namespace {
 
-template <class Table, class List, class KeyOf>
-bool Rebuild(Table& table, const List& list, KeyOf keyOf, std::string_view listName,
-             std::string& error) {
+// Equipments over EquipmentList, by kind; a kind listed twice fails.
+bool RebuildEquipments(std::map<EquipmentType, std::shared_ptr<EquipmentData>>& table,
+                       const std::vector<std::shared_ptr<EquipmentData>>& list,
+                       std::string& error) {
   table.clear();
   for (const auto& record : list) {
-    if (table.emplace(keyOf(*record), record).second) continue;
-    error = std::string(listName) + " lists the same key twice";
+    if (table.emplace(record->Type, record).second) continue;
+    error = "EquipmentList lists the same kind twice";
     return false;
   }
   return true;
 }
-
-const auto kHashOf = [](const auto& record) { return record.Hash; };
-const auto kTypeOf = [](const auto& record) { return record.Type; };
 
 // Copies, so that equipment levels the player gains never touch the base data.
 std::vector<std::shared_ptr<EquipmentData>> DefaultEquipment() {
@@ -36,7 +34,7 @@ std::vector<std::shared_ptr<EquipmentData>> DefaultEquipment() {
 
 PlayerPrefsDataObject::PlayerPrefsDataObject() : EquipmentList(DefaultEquipment()) {
   std::string unused;
-  Rebuild(Equipments, EquipmentList, kTypeOf, "EquipmentList", unused);
+  RebuildEquipments(Equipments, EquipmentList, unused);
 }
 
 void PlayerPrefsDataObject::Fields(engine::FieldVisitor& v) {
@@ -69,36 +67,19 @@ std::unique_ptr<PlayerPrefsDataObject> PlayerPrefsDataObject::Parse(std::string_
                                                                     std::string& error) {
   auto record = std::make_unique<PlayerPrefsDataObject>();
   if (!engine::JsonRecord::Read(json, *record, error)) return nullptr;
-  if (!record->RebuildTables(error)) return nullptr;
+  if (!RebuildEquipments(record->Equipments, record->EquipmentList, error)) return nullptr;
   return record;
-}
-
-bool PlayerPrefsDataObject::RebuildTables(std::string& error) {
-  return Rebuild(EntityData, EntityDataList, kHashOf, "EntityDataList", error) &&
-         Rebuild(ExchangeEntityData, ExchangeEntityDataList, kHashOf, "ExchangeEntityDataList",
-                 error) &&
-         Rebuild(UnlockEntityData, UnlockEntityDataList, kHashOf, "UnlockEntityDataList", error) &&
-         Rebuild(QuestInvestResourceEntityData, QuestInvestResourceEntityDataList, kHashOf,
-                 "QuestInvestResourceEntityDataList", error) &&
-         Rebuild(Equipments, EquipmentList, kTypeOf, "EquipmentList", error) &&
-         Rebuild(UpgradableEntityData, UpgradableEntityDataList, kHashOf,
-                 "UpgradableEntityDataList", error) &&
-         Rebuild(StoredResource, StoredResourceList, kHashOf, "StoredResourceList", error);
 }
 
 void PlayerPrefsDataObject::ResetData() {
   Resources.clear();
   ResourceManager::Init();
-  EntityDataList.clear();
-  EntityData.clear();
-  ExchangeEntityDataList.clear();
-  ExchangeEntityData.clear();
-  UnlockEntityDataList.clear();
-  UnlockEntityData.clear();
-  QuestInvestResourceEntityDataList.clear();
-  QuestInvestResourceEntityData.clear();
+  EntityDataList.Clear();
+  ExchangeEntityDataList.Clear();
+  UnlockEntityDataList.Clear();
+  QuestInvestResourceEntityDataList.Clear();
   CrystalInvestCount = 0;
   CrystalCollectCount = 0;
   std::string unused;
-  Rebuild(Equipments, DefaultEquipment(), kTypeOf, "DefaultPlayerEquipment", unused);
+  RebuildEquipments(Equipments, DefaultEquipment(), unused);
 }

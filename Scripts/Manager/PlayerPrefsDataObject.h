@@ -6,19 +6,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "Scripts/Manager/Data/SaveRecords.h"
+#include "Scripts/Manager/Data/SavedRecordList.h"
 
-// The player's progress: the record the progress file holds. Fields are declared in file order;
-// the lookup tables are not saved and hold the very records of the list before them, so a
-// record changed through a table is the one that is saved.
+// The player's progress: the record the progress file holds. Fields are declared in file order.
+// Saved scene objects are kept by hash in SavedRecordLists, whose look-up tables are not saved;
+// Equipments is the table by kind over EquipmentList, holding the very same records.
 class PlayerPrefsDataObject {
  public:
   using PlayerResourceType = ::PlayerResourceType;
-  template <class Record>
-  using ByHash = std::unordered_map<std::string, std::shared_ptr<Record>>;
 
   int32_t TutorialLevel = 0;
   int32_t TutorialStage = 0;
@@ -34,25 +32,20 @@ class PlayerPrefsDataObject {
   std::vector<std::string> SendedTutorialAnalyticMessageList;
   // Replaced from the resource ledger at every save.
   ResourceAmountList Resources;
-  std::vector<std::shared_ptr<EntityDataType>> EntityDataList;
-  ByHash<EntityDataType> EntityData;
+  SavedRecordList<EntityDataType> EntityDataList;
   std::vector<ResourceChangeProgress> ResourceChangeProgressList;
   std::vector<CellUnlockProgress> CellUnlockProgressInfoList;
-  std::vector<std::shared_ptr<ExchangeEntityDataType>> ExchangeEntityDataList;
-  ByHash<ExchangeEntityDataType> ExchangeEntityData;
-  // May hold one hash several times; its table is therefore never rebuilt on load.
-  std::vector<std::shared_ptr<TrashCleanProcessEntityDataType>> TrashCleanProcessEntityDataList;
-  ByHash<TrashCleanProcessEntityDataType> TrashCleanProcessEntityData;
-  std::vector<std::shared_ptr<InvestResourceEntityDataBase>> UnlockEntityDataList;
-  ByHash<InvestResourceEntityDataBase> UnlockEntityData;
-  std::vector<std::shared_ptr<QuestInvestResourceEntityDataType>> QuestInvestResourceEntityDataList;
-  ByHash<QuestInvestResourceEntityDataType> QuestInvestResourceEntityData;
-  std::vector<std::shared_ptr<UpgradableEntityDataType>> UpgradableEntityDataList;
-  ByHash<UpgradableEntityDataType> UpgradableEntityData;
+  SavedRecordList<ExchangeEntityDataType> ExchangeEntityDataList;
+  // Existing files list one hash many times: this table used not to be rebuilt on load, so
+  // every run appended another record. The first is the one in use.
+  SavedRecordList<TrashCleanProcessEntityDataType> TrashCleanProcessEntityDataList{
+      RepeatedHash::FirstWins};
+  SavedRecordList<InvestResourceEntityDataBase> UnlockEntityDataList;
+  SavedRecordList<QuestInvestResourceEntityDataType> QuestInvestResourceEntityDataList;
+  SavedRecordList<UpgradableEntityDataType> UpgradableEntityDataList;
   std::vector<std::shared_ptr<EquipmentData>> EquipmentList;
   std::map<EquipmentType, std::shared_ptr<EquipmentData>> Equipments;
-  std::vector<std::shared_ptr<StorageDataType>> StoredResourceList;
-  ByHash<StorageDataType> StoredResource;
+  SavedRecordList<StorageDataType> StoredResourceList;
   // All zero until the player's start position is recorded.
   glm::vec3 PlayerPosition{0.0f, 0.0f, 0.0f};
 
@@ -62,13 +55,11 @@ class PlayerPrefsDataObject {
 
   void Fields(engine::FieldVisitor& v);
 
-  // A new record with every field the text holds put over it and the lookup tables rebuilt;
-  // null (with error) on malformed JSON, a value of the wrong type or a hash listed twice.
+  // A new record with every field the text holds put over it and the look-up tables rebuilt;
+  // null (with error) on malformed JSON, a value of the wrong type, or a hash or an equipment
+  // kind listed twice (the trash-clean list may repeat a hash).
   static std::unique_ptr<PlayerPrefsDataObject> Parse(std::string_view json, std::string& error);
   // Starts the run over on this record: resources, unlock, exchange and quest records, crystal
   // counts and the equipment table. Writes nothing.
   void ResetData();
-
- private:
-  bool RebuildTables(std::string& error);
 };

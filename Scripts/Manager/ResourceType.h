@@ -6,28 +6,19 @@
 #include "engine/core/EnumEntries.h"
 
 // The kinds of resource the ledger counts; files and messages store the integer value.
-enum class ResourceType : int32_t {
-  NONE = 0,
-  CURRENCY = 1,
-  TRASH = 2,
-  WOOD = 3,
-  GLASS = 4,
-  PLASTIC = 5,
-  METAL = 6,
-  ECO_POINT = 7,
-  TRASH_WOOD = 8,
-  TRASH_METAL = 9,
-  TRASH_PLASTIC = 10,
-  TRASH_ORGANIC = 11,
-  ORGANIC = 12,
-};
-
-inline std::span<const engine::EnumEntry> EnumEntries(ResourceType) {
-  static constexpr engine::EnumEntry kEntries[] = {
-      {"NONE", 0},       {"CURRENCY", 1},    {"TRASH", 2},          {"WOOD", 3},
-      {"GLASS", 4},      {"PLASTIC", 5},     {"METAL", 6},          {"ECO_POINT", 7},
-      {"TRASH_WOOD", 8}, {"TRASH_METAL", 9}, {"TRASH_PLASTIC", 10}, {"TRASH_ORGANIC", 11},
-      {"ORGANIC", 12},
-  };
-  return kEntries;
-}
+#define RESOURCE_TYPE_VALUES(X) \
+  X(NONE, 0)                    \
+  X(CURRENCY, 1)                \
+  X(TRASH, 2)                   \
+  X(WOOD, 3)                    \
+  X(GLASS, 4)                   \
+  X(PLASTIC, 5)                 \
+  X(METAL, 6)                   \
+  X(ECO_POINT, 7)               \
+  X(TRASH_WOOD, 8)              \
+  X(TRASH_METAL, 9)             \
+  X(TRASH_PLASTIC, 10)          \
+  X(TRASH_ORGANIC, 11)          \
+  X(ORGANIC, 12)
+ENGINE_NAMED_ENUM(inline, ResourceType, int32_t, RESOURCE_TYPE_VALUES)
+#undef RESOURCE_TYPE_VALUES

@@ -7,17 +7,18 @@
 #include <string>
 
 #include "Scripts/Manager/Data/SaveRecords.h"
+#include "Scripts/Manager/Data/SavedRecordList.h"
 #include "Scripts/Manager/ResourceType.h"
 
 // Game-level helpers over the save records and payment flights.
 class GameUtils {
  public:
-  // Finds the saved record of a scene object by hash in one of the progress record's tables.
-  template <class Table, class Record>
-  static bool InitEntityData(const Table& dictionary, const std::string& hash,
+  // Finds the saved record of a scene object by hash in one of the progress record's lists;
+  // data is null when there is none. Binding a component to its record is FindOrAdd on the list.
+  template <class Record>
+  static bool InitEntityData(const SavedRecordList<Record>& dictionary, const std::string& hash,
                              std::shared_ptr<Record>& data) {
-    const auto it = dictionary.find(hash);
-    data = it == dictionary.end() ? nullptr : it->second;
+    data = dictionary.Find(hash);
     return data != nullptr;
   }
 

@@ -83,9 +83,8 @@ std::string Quoted(const std::string& text) {
 
 AnimatorParameterType ReadParameterType(const Node& node) {
   const std::string name = node.Text();
-  for (auto type : {AnimatorParameterType::Int, AnimatorParameterType::Float,
-                    AnimatorParameterType::Bool, AnimatorParameterType::Trigger})
-    if (AnimatorParameterTypeName(type) == name) return type;
+  if (const auto type = FindEnumValue(EnumEntries(AnimatorParameterType{}), name))
+    return static_cast<AnimatorParameterType>(*type);
   node.Fail("unknown type " + Quoted(name) + " (Int, Float, Bool or Trigger)");
 }
 
@@ -248,10 +247,7 @@ class Reader {
     const AnimatorParameterType type = parameters_[condition.parameter].type;
     const Node modeNode = node.At("mode");
     condition.mode = ReadMode(modeNode, type);
-    const bool compares = condition.mode == AnimatorConditionMode::Greater ||
-                          condition.mode == AnimatorConditionMode::Less ||
-                          condition.mode == AnimatorConditionMode::Equals ||
-                          condition.mode == AnimatorConditionMode::NotEqual;
+    const bool compares = Compares(condition.mode);
     if (compares) condition.threshold = ReadValue(node.At("threshold"), type);
     if (!compares && node.Has("threshold"))
       node.At("threshold").Fail("is not used by mode " + modeNode.Text());
@@ -259,32 +255,28 @@ class Reader {
   }
 
   static AnimatorConditionMode ReadMode(const Node& node, AnimatorParameterType type) {
-    using Mode = AnimatorConditionMode;
-    using Type = AnimatorParameterType;
-    struct Entry {
-      std::string_view name;
-      Mode mode;
-      bool fits;
-    };
-    const bool numeric = type == Type::Int || type == Type::Float;
-    const Entry entries[] = {
-        {"Greater", Mode::Greater, numeric},
-        {"Less", Mode::Less, numeric},
-        {"Equals", Mode::Equals, numeric},
-        {"NotEqual", Mode::NotEqual, numeric},
-        {"True", Mode::True, type == Type::Bool},
-        {"False", Mode::False, type == Type::Bool},
-        {"Trigger", Mode::Trigger, type == Type::Trigger},
-    };
     const std::string name = node.Text();
-    for (const Entry& entry : entries) {
-      if (entry.name != name) continue;
-      if (!entry.fits)
-        node.Fail("mode " + name + " does not apply to a " +
-                  std::string(AnimatorParameterTypeName(type)) + " parameter");
-      return entry.mode;
-    }
-    node.Fail("unknown mode " + Quoted(name));
+    const auto value = FindEnumValue(EnumEntries(AnimatorConditionMode{}), name);
+    if (!value) node.Fail("unknown mode " + Quoted(name));
+    const auto mode = static_cast<AnimatorConditionMode>(*value);
+    if (!ModeApplies(mode, type))
+      node.Fail("mode " + name + " does not apply to a " +
+                std::string(AnimatorParameterTypeName(type)) + " parameter");
+    return mode;
+  }
+
+  // The modes that compare a number with a threshold.
+  static bool Compares(AnimatorConditionMode mode) {
+    using Mode = AnimatorConditionMode;
+    return mode == Mode::Greater || mode == Mode::Less || mode == Mode::Equals ||
+           mode == Mode::NotEqual;
+  }
+
+  static bool ModeApplies(AnimatorConditionMode mode, AnimatorParameterType type) {
+    using Type = AnimatorParameterType;
+    if (Compares(mode)) return type == Type::Int || type == Type::Float;
+    if (mode == AnimatorConditionMode::Trigger) return type == Type::Trigger;
+    return type == Type::Bool;
   }
 
   std::vector<AnimatorParameter> parameters_;

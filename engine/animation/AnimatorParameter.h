@@ -4,11 +4,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/EnumEntries.h"
+
 namespace engine {
 
-enum class AnimatorParameterType { Int, Float, Bool, Trigger };
+#define ANIMATOR_PARAMETER_TYPE_VALUES(X) X(Int) X(Float) X(Bool) X(Trigger)
+ENGINE_NAMED_ENUM(inline, AnimatorParameterType, int, ANIMATOR_PARAMETER_TYPE_VALUES)
+#undef ANIMATOR_PARAMETER_TYPE_VALUES
 
-std::string_view AnimatorParameterTypeName(AnimatorParameterType type);
+inline std::string_view AnimatorParameterTypeName(AnimatorParameterType type) {
+  return FindEnumName(EnumEntries(type), static_cast<int64_t>(type));
+}
 
 // The value of one parameter; only the member of its type is used (`flag` for bools and
 // triggers).

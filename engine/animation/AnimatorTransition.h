@@ -9,7 +9,10 @@ namespace engine {
 
 // Greater, Less, Equals and NotEqual compare an int or float parameter with the threshold;
 // True and False test a bool; Trigger tests that a trigger is set.
-enum class AnimatorConditionMode { Greater, Less, Equals, NotEqual, True, False, Trigger };
+#define ANIMATOR_CONDITION_MODE_VALUES(X) \
+  X(Greater) X(Less) X(Equals) X(NotEqual) X(True) X(False) X(Trigger)
+ENGINE_NAMED_ENUM(inline, AnimatorConditionMode, int, ANIMATOR_CONDITION_MODE_VALUES)
+#undef ANIMATOR_CONDITION_MODE_VALUES
 
 struct AnimatorCondition {
   int parameter = 0;

@@ -29,6 +29,13 @@ concept FieldRecord = requires(T& t, FieldVisitor& v) {
   t.Fields(v);
 };
 
+// A field kept in a richer form than it is saved in (a list with a lookup table over it): it
+// visits its saved form itself, through the overloads of the visitor.
+template <class T>
+concept SelfVisitingField = requires(T& t, FieldVisitor& v, std::string_view name) {
+  t.VisitAsField(v, name);
+};
+
 // Walks the serialised fields of a component or record. Each class declares its fields once:
 //
 //   void Fields(engine::FieldVisitor& v) override {
@@ -95,6 +102,29 @@ class FieldVisitor {
         [this, &list](size_t index) { Field(std::string_view{}, list[index]); });
   }
 
+  // A list that keeps something derived from its elements. Once a read has replaced them,
+  // rebuild() brings it up to date and returns why the elements cannot stand (empty when they
+  // can); a reason fails the read at this field, as a value of the wrong type would.
+  template <class T>
+  void Field(std::string_view name, std::vector<T>& list,
+             const std::function<std::string()>& rebuild) {
+    bool replaced = false;
+    ListField(
+        name, list.size(),
+        [&list, &replaced](size_t count) {
+          list.resize(count);
+          replaced = true;
+        },
+        [this, &list](size_t index) { Field(std::string_view{}, list[index]); });
+    if (!replaced) return;
+    if (std::string reason = rebuild(); !reason.empty()) RejectField(name, std::move(reason));
+  }
+
+  template <SelfVisitingField T>
+  void Field(std::string_view name, T& field) {
+    field.VisitAsField(*this, name);
+  }
+
   template <class T>
   void Field(std::string_view name, Ref<T>& ref) {
     ReferenceField(name, [&ref](SceneObject& object, Component* component) {
@@ -124,6 +154,9 @@ class FieldVisitor {
                          const std::function<void(size_t)>& visitElement) = 0;
   virtual void ReferenceField(std::string_view name, ReferenceBinder bind) = 0;
   virtual void AssetField(std::string_view name, std::string_view kind, AssetBinder bind) = 0;
+  // Fails a read at the named field, which has just been read; visitors that only write never
+  // get this.
+  virtual void RejectField(std::string_view name, std::string reason) = 0;
 };
 
 }  // namespace engine

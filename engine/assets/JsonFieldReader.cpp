@@ -188,4 +188,8 @@ void JsonFieldReader::AssetField(std::string_view name, std::string_view kind, A
   });
 }
 
+void JsonFieldReader::RejectField(std::string_view name, std::string reason) {
+  Visit(name, [&](const json&) { Fail(std::move(reason)); });
+}
+
 }  // namespace engine

@@ -146,4 +146,8 @@ void JsonRecordReader::ListField(std::string_view name, size_t,
 void JsonRecordReader::ReferenceField(std::string_view, ReferenceBinder) {}
 void JsonRecordReader::AssetField(std::string_view, std::string_view, AssetBinder) {}
 
+void JsonRecordReader::RejectField(std::string_view name, std::string reason) {
+  Visit(name, [&](const json&) { Fail(std::move(reason)); });
+}
+
 }  // namespace engine

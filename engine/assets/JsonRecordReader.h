@@ -38,6 +38,7 @@ class JsonRecordReader final : public FieldVisitor {
                  const std::function<void(size_t)>& visitElement) override;
   void ReferenceField(std::string_view name, ReferenceBinder bind) override;
   void AssetField(std::string_view name, std::string_view kind, AssetBinder bind) override;
+  void RejectField(std::string_view name, std::string reason) override;
 
  private:
   struct Scope {

@@ -98,4 +98,6 @@ void JsonRecordWriter::AssetField(std::string_view name, std::string_view, Asset
   Put(name, nullptr);
 }
 
+void JsonRecordWriter::RejectField(std::string_view, std::string) {}
+
 }  // namespace engine

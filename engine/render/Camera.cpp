@@ -1,6 +1,5 @@
 #include "engine/render/Camera.h"
 
-#include <array>
 #include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -11,19 +10,6 @@
 #include "engine/platform/Screen.h"
 
 namespace engine {
-
-namespace {
-
-constexpr std::array kProjectionNames{
-    EnumEntry{"Perspective", static_cast<int64_t>(Projection::Perspective)},
-    EnumEntry{"Orthographic", static_cast<int64_t>(Projection::Orthographic)},
-};
-
-}  // namespace
-
-std::span<const EnumEntry> EnumEntries(Projection) {
-  return kProjectionNames;
-}
 
 Camera::~Camera() {
   EnabledInstances<Camera>::Remove(this);

@@ -12,8 +12,9 @@
 
 namespace engine {
 
-enum class Projection { Perspective, Orthographic };
-std::span<const EnumEntry> EnumEntries(Projection);
+#define PROJECTION_VALUES(X) X(Perspective) X(Orthographic)
+ENGINE_NAMED_ENUM(inline, Projection, int, PROJECTION_VALUES)
+#undef PROJECTION_VALUES
 
 // Looks along its object's forward axis (+z) with its up axis up, over the whole screen.
 // Screen points are in pixels from the bottom-left corner; their z is the distance in front of

@@ -1,7 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -13,24 +12,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/BlendModeNames.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/ViewFacing.h"
 
 namespace engine {
 
 namespace {
-
-constexpr std::array kShapeNames{
-    EnumEntry{"Point", static_cast<int64_t>(ParticleShape::Point)},
-    EnumEntry{"Sphere", static_cast<int64_t>(ParticleShape::Sphere)},
-    EnumEntry{"Cone", static_cast<int64_t>(ParticleShape::Cone)},
-};
-
-constexpr std::array kSpaceNames{
-    EnumEntry{"Local", static_cast<int64_t>(SimulationSpace::Local)},
-    EnumEntry{"World", static_cast<int64_t>(SimulationSpace::World)},
-};
 
 glm::vec3 RandomDirection() {
   const float z = Random::Range(-1.0f, 1.0f);
@@ -70,14 +57,6 @@ glm::vec4 Mix(const Color& a, const Color& b, float t) {
 }
 
 }  // namespace
-
-std::span<const EnumEntry> EnumEntries(ParticleShape) {
-  return kShapeNames;
-}
-
-std::span<const EnumEntry> EnumEntries(SimulationSpace) {
-  return kSpaceNames;
-}
 
 void ParticleBurst::Fields(FieldVisitor& v) {
   v.Field("time", time);

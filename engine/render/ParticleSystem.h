@@ -20,12 +20,14 @@ class Sprite;
 // origin in every direction. Sphere: from inside `radius`, outward. Cone: from a disc of
 // `radius` across the object's forward axis (+z), within `angle` degrees of it, leaning further
 // out the further from the centre they start.
-enum class ParticleShape { Point, Sphere, Cone };
-std::span<const EnumEntry> EnumEntries(ParticleShape);
+#define PARTICLE_SHAPE_VALUES(X) X(Point) X(Sphere) X(Cone)
+ENGINE_NAMED_ENUM(inline, ParticleShape, int, PARTICLE_SHAPE_VALUES)
+#undef PARTICLE_SHAPE_VALUES
 
 // Local particles move with their object; world ones stay where they were emitted.
-enum class SimulationSpace { Local, World };
-std::span<const EnumEntry> EnumEntries(SimulationSpace);
+#define SIMULATION_SPACE_VALUES(X) X(Local) X(World)
+ENGINE_NAMED_ENUM(inline, SimulationSpace, int, SIMULATION_SPACE_VALUES)
+#undef SIMULATION_SPACE_VALUES
 
 // `count` particles at once, `time` seconds into every cycle.
 struct ParticleBurst {

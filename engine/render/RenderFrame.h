@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/EnumEntries.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
@@ -62,7 +63,10 @@ struct OutlineInstance {
   float width = 0.03f;
 };
 
-enum class BlendMode { Alpha, Additive };
+// Templates name a blend mode ("Alpha", "Additive").
+#define BLEND_MODE_VALUES(X) X(Alpha) X(Additive)
+ENGINE_NAMED_ENUM(inline, BlendMode, int, BLEND_MODE_VALUES)
+#undef BLEND_MODE_VALUES
 
 // Unlit geometry already in world space, drawn after the opaque world in submission order:
 // world sprites, particles, trails.

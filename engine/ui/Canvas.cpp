@@ -1,7 +1,6 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/assets/FieldVisitor.h"
@@ -13,20 +12,11 @@ namespace engine {
 
 namespace {
 
-constexpr std::array kRenderModeNames{
-    EnumEntry{"ScreenSpace", static_cast<int64_t>(CanvasRenderMode::ScreenSpace)},
-    EnumEntry{"WorldSpace", static_cast<int64_t>(CanvasRenderMode::WorldSpace)},
-};
-
 bool Positive(glm::vec2 v) {
   return v.x > 0.0f && v.y > 0.0f;
 }
 
 }  // namespace
-
-std::span<const EnumEntry> EnumEntries(CanvasRenderMode) {
-  return kRenderModeNames;
-}
 
 void Canvas::Fields(FieldVisitor& v) {
   v.Field("renderMode", renderMode_);

@@ -12,8 +12,9 @@ namespace engine {
 
 // ScreenSpace draws over the world in screen pixels; WorldSpace places the canvas in the world
 // by its own transform (speech bubbles over characters), depth-tested with the scene.
-enum class CanvasRenderMode { ScreenSpace, WorldSpace };
-std::span<const EnumEntry> EnumEntries(CanvasRenderMode);
+#define CANVAS_RENDER_MODE_VALUES(X) X(ScreenSpace) X(WorldSpace)
+ENGINE_NAMED_ENUM(inline, CanvasRenderMode, int, CANVAS_RENDER_MODE_VALUES)
+#undef CANVAS_RENDER_MODE_VALUES
 
 // The root of interface layout. Its object is a root and carries no RectTransform.
 //

@@ -1,28 +1,12 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/assets/FieldVisitor.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-
-namespace {
-
-constexpr std::array kFillMethodNames{
-    EnumEntry{"None", static_cast<int64_t>(FillMethod::None)},
-    EnumEntry{"Horizontal", static_cast<int64_t>(FillMethod::Horizontal)},
-    EnumEntry{"Vertical", static_cast<int64_t>(FillMethod::Vertical)},
-    EnumEntry{"Radial360", static_cast<int64_t>(FillMethod::Radial360)},
-};
-
-}  // namespace
-
-std::span<const EnumEntry> EnumEntries(FillMethod) {
-  return kFillMethodNames;
-}
 
 void Image::Fields(FieldVisitor& v) {
   v.Field("sprite", sprite_);

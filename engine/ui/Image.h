@@ -15,8 +15,9 @@ class Sprite;
 
 // How much of the sprite is shown: None shows it whole; the others show `fillAmount` of it,
 // swept from `fillOrigin`.
-enum class FillMethod { None, Horizontal, Vertical, Radial360 };
-std::span<const EnumEntry> EnumEntries(FillMethod);
+#define FILL_METHOD_VALUES(X) X(None) X(Horizontal) X(Vertical) X(Radial360)
+ENGINE_NAMED_ENUM(inline, FillMethod, int, FILL_METHOD_VALUES)
+#undef FILL_METHOD_VALUES
 
 // A sprite drawn into its element's rectangle, tinted by `color`. Clips may drive its "alpha".
 class Image : public Component, public AnimatedPropertyReceiver {

@@ -1,6 +1,5 @@
 #include "engine/ui/ScaleTween.h"
 
-#include <array>
 #include <cmath>
 #include <glm/common.hpp>
 
@@ -9,20 +8,6 @@
 #include "engine/core/Transform.h"
 
 namespace engine {
-
-namespace {
-
-constexpr std::array kLoopNames{
-    EnumEntry{"None", static_cast<int64_t>(TweenLoop::None)},
-    EnumEntry{"Loop", static_cast<int64_t>(TweenLoop::Loop)},
-    EnumEntry{"PingPong", static_cast<int64_t>(TweenLoop::PingPong)},
-};
-
-}  // namespace
-
-std::span<const EnumEntry> EnumEntries(TweenLoop) {
-  return kLoopNames;
-}
 
 void ScaleTween::Fields(FieldVisitor& v) {
   v.Field("from", from_);

@@ -9,8 +9,9 @@
 namespace engine {
 
 // What a tween does at its end: stop there, start over, or run back and forth.
-enum class TweenLoop { None, Loop, PingPong };
-std::span<const EnumEntry> EnumEntries(TweenLoop);
+#define TWEEN_LOOP_VALUES(X) X(None) X(Loop) X(PingPong)
+ENGINE_NAMED_ENUM(inline, TweenLoop, int, TWEEN_LOOP_VALUES)
+#undef TWEEN_LOOP_VALUES
 
 // Animates its object's local scale from `from` to `to` over `duration` seconds, linearly.
 class ScaleTween : public Component {

@@ -12,18 +12,18 @@ namespace engine {
 
 class Font;
 
-enum class TextAlignment {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight,
-};
-std::span<const EnumEntry> EnumEntries(TextAlignment);
+#define TEXT_ALIGNMENT_VALUES(X) \
+  X(UpperLeft)                   \
+  X(UpperCenter)                 \
+  X(UpperRight)                  \
+  X(MiddleLeft)                  \
+  X(MiddleCenter)                \
+  X(MiddleRight)                 \
+  X(LowerLeft)                   \
+  X(LowerCenter)                 \
+  X(LowerRight)
+ENGINE_NAMED_ENUM(inline, TextAlignment, int, TEXT_ALIGNMENT_VALUES)
+#undef TEXT_ALIGNMENT_VALUES
 
 // A line or block of text in its element's rectangle, word-wrapped at its width. `fontSize` is
 // in canvas units (the em size); the font is DejaVu Sans unless `font` names another.

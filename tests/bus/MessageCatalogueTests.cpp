@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "Scripts/Entities/UI/Components/Joystick.h"
 #include "Scripts/Interfaces/Messages/AllMessages.h"
+#include "Scripts/Manager/Data/UnlockState.h"
 #include "Scripts/System/GEMP.h"
 
 namespace {
@@ -243,21 +245,19 @@ TEST(MessageCatalogueTest, EquipmentFlagsCombineAndTest) {
   EXPECT_EQ(static_cast<int32_t>(tools), 6);
 }
 
-// Data files name enumeration values, so each name table must list exactly the enumerators.
+// Data files and templates store these names and numbers: they never change.
 struct NameTableCase {
   std::string_view enumeration;
   std::span<const engine::EnumEntry> table;
-  std::vector<std::pair<std::string_view, int64_t>> enumerators;
+  std::vector<std::pair<std::string_view, int64_t>> stored;
 };
-
-#define ENUMERATOR(E, X) std::pair<std::string_view, int64_t>(#X, static_cast<int64_t>(E::X))
 
 template <class E>
 requires engine::NamedEnum<E> std::span<const engine::EnumEntry> TableOf() {
   return EnumEntries(E{});  // found by argument-dependent lookup, as the field loader does
 }
 
-TEST(MessageCatalogueTest, NameTablesListEveryEnumeratorUnderItsOwnName) {
+TEST(MessageCatalogueTest, NameTablesKeepTheStoredNamesAndNumbers) {
   using LevelType = CreateLevelPrefab_Message::LevelType;
   using BehaviorType = CreateMan_Message::BehaviorType;
   using TypeColor = UISetColor_Message::TypeColor;
@@ -265,86 +265,89 @@ TEST(MessageCatalogueTest, NameTablesListEveryEnumeratorUnderItsOwnName) {
   using ProgressionType = IslandProgression_Message::ProgressionType;
   using Stage = TutorialStage_Message::TutorialStage_MessageType;
   const std::vector<NameTableCase> cases = {
-      {"LevelType",
-       TableOf<LevelType>(),
-       {ENUMERATOR(LevelType, Tutorial), ENUMERATOR(LevelType, Normal)}},
-      {"BehaviorType",
-       TableOf<BehaviorType>(),
-       {ENUMERATOR(BehaviorType, Customer), ENUMERATOR(BehaviorType, Resident)}},
+      {"LevelType", TableOf<LevelType>(), {{"Tutorial", 0}, {"Normal", 1}}},
+      {"BehaviorType", TableOf<BehaviorType>(), {{"Customer", 0}, {"Resident", 1}}},
       {"TypeColor",
        TableOf<TypeColor>(),
-       {ENUMERATOR(TypeColor, None), ENUMERATOR(TypeColor, Text), ENUMERATOR(TypeColor, Image),
-        ENUMERATOR(TypeColor, Normal), ENUMERATOR(TypeColor, Disabled),
-        ENUMERATOR(TypeColor, Highlighted), ENUMERATOR(TypeColor, Pressed)}},
-      {"InvestType",
-       TableOf<InvestType>(),
-       {ENUMERATOR(InvestType, Building), ENUMERATOR(InvestType, Fixing),
-        ENUMERATOR(InvestType, Connection)}},
+       {{"None", 0},
+        {"Text", 1},
+        {"Image", 2},
+        {"Normal", 3},
+        {"Disabled", 4},
+        {"Highlighted", 5},
+        {"Pressed", 6}}},
+      {"InvestType", TableOf<InvestType>(), {{"Building", 0}, {"Fixing", 1}, {"Connection", 2}}},
       {"ProgressionType",
        TableOf<ProgressionType>(),
-       {ENUMERATOR(ProgressionType, TrashCollected), ENUMERATOR(ProgressionType, TrashRecycled),
-        ENUMERATOR(ProgressionType, ObjectBuilded), ENUMERATOR(ProgressionType, ComingSoon)}},
+       {{"TrashCollected", 0}, {"TrashRecycled", 1}, {"ObjectBuilded", 2}, {"ComingSoon", 3}}},
       {"TutorialStage_MessageType",
        TableOf<Stage>(),
-       {ENUMERATOR(Stage, WalkCellCount), ENUMERATOR(Stage, SwipeUpCount),
-        ENUMERATOR(Stage, CompleteLevelCount), ENUMERATOR(Stage, _Lenght)}},
+       {{"WalkCellCount", 0}, {"SwipeUpCount", 1}, {"CompleteLevelCount", 2}, {"_Lenght", 3}}},
       {"PlayerInputType",
        TableOf<PlayerInputType>(),
-       {ENUMERATOR(PlayerInputType, NONE), ENUMERATOR(PlayerInputType, CLICK),
-        ENUMERATOR(PlayerInputType, DRAG_LEFT), ENUMERATOR(PlayerInputType, DRAG_RIGHT),
-        ENUMERATOR(PlayerInputType, DRAG_UP), ENUMERATOR(PlayerInputType, DRAG_DOWN),
-        ENUMERATOR(PlayerInputType, HOLD), ENUMERATOR(PlayerInputType, DOWN)}},
-      {"JoystickInputType",
-       TableOf<JoystickInputType>(),
-       {ENUMERATOR(JoystickInputType, Start), ENUMERATOR(JoystickInputType, Move),
-        ENUMERATOR(JoystickInputType, End)}},
+       {{"NONE", 0},
+        {"CLICK", 1},
+        {"DRAG_LEFT", 2},
+        {"DRAG_RIGHT", 3},
+        {"DRAG_UP", 4},
+        {"DRAG_DOWN", 5},
+        {"HOLD", 6},
+        {"DOWN", 7}}},
+      {"JoystickInputType", TableOf<JoystickInputType>(), {{"Start", 0}, {"Move", 1}, {"End", 2}}},
       {"AnimationEvents",
        TableOf<AnimationEvents>(),
-       {ENUMERATOR(AnimationEvents, EnviromentEventComplete),
-        ENUMERATOR(AnimationEvents, CameraAnimationComplete),
-        ENUMERATOR(AnimationEvents, StartPanelUpgrade),
-        ENUMERATOR(AnimationEvents, UserInterfaceAnimation),
-        ENUMERATOR(AnimationEvents, CharacterPivotAnimation),
-        ENUMERATOR(AnimationEvents, CompleteViewStarAnimation),
-        ENUMERATOR(AnimationEvents, CompleteViewStarAnmationSound)}},
+       {{"EnviromentEventComplete", 0},
+        {"CameraAnimationComplete", 1},
+        {"StartPanelUpgrade", 2},
+        {"UserInterfaceAnimation", 3},
+        {"CharacterPivotAnimation", 4},
+        {"CompleteViewStarAnimation", 5},
+        {"CompleteViewStarAnmationSound", 6}}},
       {"AnalyticsType",
        TableOf<AnalyticsType>(),
-       {ENUMERATOR(AnalyticsType, CompleteTutorial), ENUMERATOR(AnalyticsType, StartLevel),
-        ENUMERATOR(AnalyticsType, CompleteLevel), ENUMERATOR(AnalyticsType, ContinueLevel),
-        ENUMERATOR(AnalyticsType, RetryLevel)}},
+       {{"CompleteTutorial", 0},
+        {"StartLevel", 1},
+        {"CompleteLevel", 2},
+        {"ContinueLevel", 3},
+        {"RetryLevel", 4}}},
       {"ResourceType",
        TableOf<ResourceType>(),
-       {ENUMERATOR(ResourceType, NONE), ENUMERATOR(ResourceType, CURRENCY),
-        ENUMERATOR(ResourceType, TRASH), ENUMERATOR(ResourceType, WOOD),
-        ENUMERATOR(ResourceType, GLASS), ENUMERATOR(ResourceType, PLASTIC),
-        ENUMERATOR(ResourceType, METAL), ENUMERATOR(ResourceType, ECO_POINT),
-        ENUMERATOR(ResourceType, TRASH_WOOD), ENUMERATOR(ResourceType, TRASH_METAL),
-        ENUMERATOR(ResourceType, TRASH_PLASTIC), ENUMERATOR(ResourceType, TRASH_ORGANIC),
-        ENUMERATOR(ResourceType, ORGANIC)}},
+       {{"NONE", 0},
+        {"CURRENCY", 1},
+        {"TRASH", 2},
+        {"WOOD", 3},
+        {"GLASS", 4},
+        {"PLASTIC", 5},
+        {"METAL", 6},
+        {"ECO_POINT", 7},
+        {"TRASH_WOOD", 8},
+        {"TRASH_METAL", 9},
+        {"TRASH_PLASTIC", 10},
+        {"TRASH_ORGANIC", 11},
+        {"ORGANIC", 12}}},
       {"EquipmentType",
        TableOf<EquipmentType>(),
-       {ENUMERATOR(EquipmentType, Hand), ENUMERATOR(EquipmentType, Axe),
-        ENUMERATOR(EquipmentType, Pick), ENUMERATOR(EquipmentType, Weapon),
-        ENUMERATOR(EquipmentType, Helmet), ENUMERATOR(EquipmentType, Armor),
-        ENUMERATOR(EquipmentType, RangeWeapon), ENUMERATOR(EquipmentType, Hoe)}},
-      {"InputType",
-       TableOf<InputType>(),
-       {ENUMERATOR(InputType, Touch), ENUMERATOR(InputType, Joystick),
-        ENUMERATOR(InputType, Both)}},
-      {"SoundEffect",
-       TableOf<SoundEffect>(),
-       {ENUMERATOR(SoundEffect, UI_Click), ENUMERATOR(SoundEffect, NONE)}},
+       {{"Hand", 1},
+        {"Axe", 2},
+        {"Pick", 4},
+        {"Weapon", 8},
+        {"Helmet", 16},
+        {"Armor", 32},
+        {"RangeWeapon", 64},
+        {"Hoe", 128}}},
+      {"InputType", TableOf<InputType>(), {{"Touch", 0}, {"Joystick", 1}, {"Both", 2}}},
+      {"SoundEffect", TableOf<SoundEffect>(), {{"UI_Click", 0}, {"NONE", 1}}},
+      {"UnlockState", TableOf<UnlockState>(), {{"Locked", 0}, {"Unlocked", 1}, {"Open", 2}}},
+      {"AxisOptions", TableOf<AxisOptions>(), {{"Both", 0}, {"Horizontal", 1}, {"Vertical", 2}}},
       {"SoundEventType",
        TableOf<SoundEventType>(),
-       {ENUMERATOR(SoundEventType, Play), ENUMERATOR(SoundEventType, PlayWithCustomVolume),
-        ENUMERATOR(SoundEventType, Pause), ENUMERATOR(SoundEventType, Stop),
-        ENUMERATOR(SoundEventType, PlayLoop)}},
+       {{"Play", 0}, {"PlayWithCustomVolume", 1}, {"Pause", 2}, {"Stop", 3}, {"PlayLoop", 4}}},
   };
   for (const NameTableCase& c : cases) {
     SCOPED_TRACE(c.enumeration);
     std::vector<std::pair<std::string_view, int64_t>> table;
     for (const engine::EnumEntry& e : c.table) table.emplace_back(e.name, e.value);
-    EXPECT_EQ(table, c.enumerators);
+    EXPECT_EQ(table, c.stored);
   }
 }
 

@@ -18,13 +18,12 @@ InvestResourceEntityDataBase Invest(std::vector<PlayerResourceType> entries) {
 
 TEST(GameUtilsTest, InitEntityDataFindsTheSharedRecordByHash) {
   PlayerPrefsDataObject record;
-  auto saved = std::make_shared<EntityDataType>("gate", UnlockState::Open);
-  record.EntityData.emplace("gate", saved);
+  const auto saved = record.EntityDataList.FindOrAdd("gate", nullptr);
 
   std::shared_ptr<EntityDataType> found;
-  EXPECT_TRUE(GameUtils::InitEntityData(record.EntityData, "gate", found));
+  EXPECT_TRUE(GameUtils::InitEntityData(record.EntityDataList, "gate", found));
   EXPECT_EQ(found, saved);
-  EXPECT_FALSE(GameUtils::InitEntityData(record.EntityData, "fence", found));
+  EXPECT_FALSE(GameUtils::InitEntityData(record.EntityDataList, "fence", found));
   EXPECT_EQ(found, nullptr);
 }
 

@@ -90,8 +90,8 @@ TEST_F(SaveFileTest, FirstStartWritesBothFilesWithTheNewGameResources) {
 TEST_F(SaveFileTest, RecordsSurviveARestart) {
   ASSERT_TRUE(DataManager::Init());
   DataManager::PlayerData()->CurrentLevel = 5;
-  DataManager::PlayerData()->EntityDataList.push_back(
-      std::make_shared<EntityDataType>("gate", UnlockState::Unlocked));
+  DataManager::PlayerData()->EntityDataList.FindOrAdd(
+      "gate", std::make_shared<EntityDataType>("", UnlockState::Unlocked));
   ResourceManager::AddResourceByType(ResourceType::WOOD, 3, false);
   DataManager::GameSettings()->EnableMusic = false;
   ASSERT_TRUE(DataManager::SavePlayerPrefs());
@@ -102,7 +102,7 @@ TEST_F(SaveFileTest, RecordsSurviveARestart) {
   ASSERT_TRUE(DataManager::Init());
   EXPECT_TRUE(env_.Log().lines.empty()) << env_.Log().lines[0].text;
   EXPECT_EQ(DataManager::PlayerData()->CurrentLevel, 5);
-  EXPECT_EQ(DataManager::PlayerData()->EntityData.at("gate")->State, UnlockState::Unlocked);
+  EXPECT_EQ(DataManager::PlayerData()->EntityDataList.Find("gate")->State, UnlockState::Unlocked);
   EXPECT_EQ(DataManager::PlayerData()->Resources.back()->Type, ResourceType::WOOD);
   EXPECT_FALSE(DataManager::GameSettings()->EnableMusic);
 }
@@ -132,7 +132,7 @@ TEST_F(SaveFileTest, TheStandardToolDeciphersTheFileAndMakesOnesThatLoad) {
   EXPECT_FALSE(env_.Log().Contains("progress file"));
   EXPECT_EQ(DataManager::PlayerData()->CurrentLevel, 9);
   EXPECT_EQ(DataManager::PlayerData()->TrashCleanProcessEntityDataList.size(), 2u);
-  EXPECT_TRUE(DataManager::PlayerData()->TrashCleanProcessEntityData.empty());
+  EXPECT_EQ(DataManager::PlayerData()->TrashCleanProcessEntityDataList.Find("t")->HittedCount, 1);
   EXPECT_EQ(ResourceManager::GetResourceCountByType(ResourceType::WOOD, false), 4);
 }
 

@@ -16,7 +16,7 @@ std::unique_ptr<PlayerPrefsDataObject> Parse(const std::string& json) {
 
 TEST(SaveRecordTest, KeysAreWrittenInDeclarationOrderWithoutTheLookupTables) {
   PlayerPrefsDataObject record;
-  record.EntityDataList.push_back(std::make_shared<EntityDataType>("gate", UnlockState::Open));
+  record.EntityDataList.FindOrAdd("gate", nullptr)->State = UnlockState::Open;
   record.PlayerPosition = {1.5f, 0.1f, -2.0f};
   const auto json = nlohmann::ordered_json::parse(engine::JsonRecord::Write(record));
 
@@ -61,24 +61,23 @@ TEST(SaveRecordTest, WrittenRecordReadsBackWithSharedTables) {
   PlayerPrefsDataObject record;
   record.CurrentLevel = 4;
   record.Resources.push_back(std::make_shared<PlayerResourceType>(ResourceType::WOOD, 7));
-  record.UnlockEntityDataList.push_back(std::make_shared<InvestResourceEntityDataBase>());
-  record.UnlockEntityDataList[0]->Hash = "plot";
-  record.UnlockEntityDataList[0]->RemainingInvestList = record.Resources;
-  record.QuestInvestResourceEntityDataList.push_back(
-      std::make_shared<QuestInvestResourceEntityDataType>("quest", ResourceAmountList{}, 3));
-  record.QuestInvestResourceEntityDataList[0]->DisposableCompleteList = {1, 2};
-  record.StoredResourceList.push_back(std::make_shared<StorageDataType>("shed"));
-  record.StoredResourceList[0]->ResourceList = {ResourceType::TRASH, ResourceType::GLASS};
+  record.UnlockEntityDataList.FindOrAdd("plot", nullptr)->RemainingInvestList = record.Resources;
+  record.QuestInvestResourceEntityDataList
+      .FindOrAdd("quest",
+                 std::make_shared<QuestInvestResourceEntityDataType>("", ResourceAmountList{}, 3))
+      ->DisposableCompleteList = {1, 2};
+  record.StoredResourceList.FindOrAdd("shed", nullptr)->ResourceList = {ResourceType::TRASH,
+                                                                        ResourceType::GLASS};
   record.CellUnlockProgressInfoList.push_back({5, record.Resources});
   record.SendedTutorialAnalyticMessageList = {"bad \xff text"};
   const std::string text = engine::JsonRecord::Write(record);
 
   const auto back = Parse(text);
   ASSERT_TRUE(back);
-  EXPECT_EQ(back->UnlockEntityData.at("plot"), back->UnlockEntityDataList[0]);
-  EXPECT_EQ(back->StoredResource.at("shed")->ResourceList,
+  EXPECT_EQ(back->UnlockEntityDataList.Find("plot"), back->UnlockEntityDataList[0]);
+  EXPECT_EQ(back->StoredResourceList.Find("shed")->ResourceList,
             record.StoredResourceList[0]->ResourceList);
-  EXPECT_EQ(back->QuestInvestResourceEntityData.at("quest")->LocalQuestId, 3);
+  EXPECT_EQ(back->QuestInvestResourceEntityDataList.Find("quest")->LocalQuestId, 3);
   EXPECT_EQ(back->QuestInvestResourceEntityDataList[0]->DisposableCompleteList,
             (std::vector<int32_t>{1, 2}));
   EXPECT_EQ(back->CellUnlockProgressInfoList[0].RemainingResources[0]->Count, 7);
@@ -87,8 +86,8 @@ TEST(SaveRecordTest, WrittenRecordReadsBackWithSharedTables) {
   EXPECT_EQ(engine::JsonRecord::Write(*back), text);
 }
 
-TEST(SaveRecordTest, RepeatedHashFailsExceptInTheTrashCleanList) {
-  const std::string twice = R"([{"Hash": "a"}, {"Hash": "a"}])";
+TEST(SaveRecordTest, RepeatedHashFailsExceptInTheTrashCleanListWhereTheFirstWins) {
+  const std::string twice = R"([{"Hash": "a"}, {"Hash": "b"}, {"Hash": "a"}])";
   for (const char* list :
        {"EntityDataList", "ExchangeEntityDataList", "UnlockEntityDataList",
         "QuestInvestResourceEntityDataList", "UpgradableEntityDataList", "StoredResourceList"}) {
@@ -96,17 +95,24 @@ TEST(SaveRecordTest, RepeatedHashFailsExceptInTheTrashCleanList) {
     EXPECT_FALSE(
         PlayerPrefsDataObject::Parse("{\"" + std::string(list) + "\": " + twice + "}", error))
         << list;
-    EXPECT_NE(error.find(list), std::string::npos) << error;
+    EXPECT_EQ(error, std::string(list) + ": entry 2 repeats the hash of entry 0");
   }
   std::string error;
   EXPECT_FALSE(PlayerPrefsDataObject::Parse(
       R"({"EquipmentList": [{"Type": 2, "Level": 1}, {"Type": 2, "Level": 3}]})", error));
 
-  const auto trash = Parse(R"({"TrashCleanProcessEntityDataList": [
-      {"Hash": "a", "HittedCount": 1}, {"Hash": "a", "HittedCount": 2}]})");
+  const std::string trashText = R"({"TrashCleanProcessEntityDataList": [
+      {"Hash": "a", "HittedCount": 1}, {"Hash": "a", "HittedCount": 2}]})";
+  const auto trash = Parse(trashText);
   ASSERT_TRUE(trash);
-  EXPECT_EQ(trash->TrashCleanProcessEntityDataList.size(), 2u);
-  EXPECT_TRUE(trash->TrashCleanProcessEntityData.empty());
+  ASSERT_EQ(trash->TrashCleanProcessEntityDataList.size(), 2u);
+  EXPECT_EQ(trash->TrashCleanProcessEntityDataList.Find("a"),
+            trash->TrashCleanProcessEntityDataList[0]);
+  EXPECT_EQ(trash->TrashCleanProcessEntityDataList.FindOrAdd("a", nullptr)->HittedCount, 1);
+  EXPECT_EQ(trash->TrashCleanProcessEntityDataList.size(), 2u) << "a run adds nothing more";
+  EXPECT_EQ(
+      nlohmann::json::parse(engine::JsonRecord::Write(*trash))["TrashCleanProcessEntityDataList"],
+      nlohmann::json::parse(trashText)["TrashCleanProcessEntityDataList"]);
 }
 
 TEST(SaveRecordTest, MalformedTextIsRefused) {
@@ -117,6 +123,7 @@ TEST(SaveRecordTest, MalformedTextIsRefused) {
       R"({"CurrentLevel": 1e400})",
       R"({"CurrentLevel": "4"})",
       R"({"EntityDataList": {"Hash": "a"}})",
+      R"({"EntityDataList": [{"Hash": "a"}, 5, {"Hash": "b"}]})",
       R"({"Resources": [{"Type": 99, "Count": 1}]})",
       R"({"PlayerPosition": {"x": "far"}})",
       "{\"SendedTutorialAnalyticMessageList\": [\"\xc3\x28\"]}",

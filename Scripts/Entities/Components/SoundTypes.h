@@ -9,28 +9,16 @@
 // the sound library and the sound entity exist; they expose these under their own names.
 
 // Effects of the sound library's clip table.
-enum class SoundEffect : int32_t {
-  UI_Click = 0,
-  NONE = 1,
-};
+#define SOUND_EFFECT_VALUES(X) X(UI_Click, 0) X(NONE, 1)
+ENGINE_NAMED_ENUM(inline, SoundEffect, int32_t, SOUND_EFFECT_VALUES)
+#undef SOUND_EFFECT_VALUES
 
 // What a sound entity is asked to do.
-enum class SoundEventType : int32_t {
-  Play = 0,
-  PlayWithCustomVolume = 1,
-  Pause = 2,
-  Stop = 3,
-  PlayLoop = 4,
-};
-
-inline std::span<const engine::EnumEntry> EnumEntries(SoundEffect) {
-  static constexpr engine::EnumEntry kEntries[] = {{"UI_Click", 0}, {"NONE", 1}};
-  return kEntries;
-}
-
-inline std::span<const engine::EnumEntry> EnumEntries(SoundEventType) {
-  static constexpr engine::EnumEntry kEntries[] = {
-      {"Play", 0}, {"PlayWithCustomVolume", 1}, {"Pause", 2}, {"Stop", 3}, {"PlayLoop", 4},
-  };
-  return kEntries;
-}
+#define SOUND_EVENT_TYPE_VALUES(X) \
+  X(Play, 0)                       \
+  X(PlayWithCustomVolume, 1)       \
+  X(Pause, 2)                      \
+  X(Stop, 3)                       \
+  X(PlayLoop, 4)
+ENGINE_NAMED_ENUM(inline, SoundEventType, int32_t, SOUND_EVENT_TYPE_VALUES)
+#undef SOUND_EVENT_TYPE_VALUES

@@ -23,11 +23,9 @@ class ICreatedObjectsCounter;
 
 class CreateLevelPrefab_Message : public GEMPBaseMessage {
  public:
-  enum class LevelType : int32_t { Tutorial = 0, Normal = 1 };
-  friend std::span<const engine::EnumEntry> EnumEntries(LevelType) {
-    static constexpr engine::EnumEntry kEntries[] = {{"Tutorial", 0}, {"Normal", 1}};
-    return kEntries;
-  }
+#define LEVEL_TYPE_VALUES(X) X(Tutorial, 0) X(Normal, 1)
+  ENGINE_NAMED_ENUM(friend, LevelType, int32_t, LEVEL_TYPE_VALUES)
+#undef LEVEL_TYPE_VALUES
 
   LevelType Type = LevelType::Tutorial;
   int32_t LevelIndex = 0;
@@ -64,11 +62,9 @@ class CreateHomeVisitor_Message : public GEMPBaseMessage {
 
 class CreateMan_Message : public GEMPBaseMessage {
  public:
-  enum class BehaviorType : int32_t { Customer = 0, Resident = 1 };
-  friend std::span<const engine::EnumEntry> EnumEntries(BehaviorType) {
-    static constexpr engine::EnumEntry kEntries[] = {{"Customer", 0}, {"Resident", 1}};
-    return kEntries;
-  }
+#define BEHAVIOR_TYPE_VALUES(X) X(Customer, 0) X(Resident, 1)
+  ENGINE_NAMED_ENUM(friend, BehaviorType, int32_t, BEHAVIOR_TYPE_VALUES)
+#undef BEHAVIOR_TYPE_VALUES
 
   engine::Ref<engine::SceneObject> Parent;
   glm::vec3 Position{};

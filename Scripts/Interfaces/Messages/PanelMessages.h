@@ -69,12 +69,9 @@ class ActivateTrashChangePanel_Message : public GEMPBaseMessage {
 
 class ActivateBuildingInvestPanel_Message : public GEMPBaseMessage {
  public:
-  enum class InvestType : int32_t { Building = 0, Fixing = 1, Connection = 2 };
-  friend std::span<const engine::EnumEntry> EnumEntries(InvestType) {
-    static constexpr engine::EnumEntry kEntries[] = {
-        {"Building", 0}, {"Fixing", 1}, {"Connection", 2}};
-    return kEntries;
-  }
+#define INVEST_TYPE_VALUES(X) X(Building, 0) X(Fixing, 1) X(Connection, 2)
+  ENGINE_NAMED_ENUM(friend, InvestType, int32_t, INVEST_TYPE_VALUES)
+#undef INVEST_TYPE_VALUES
 
   bool IsActive = false;
   InvestType Type = InvestType::Building;

@@ -10,17 +10,13 @@
 
 class IslandProgression_Message : public GEMPBaseMessage {
  public:
-  enum class ProgressionType : int32_t {
-    TrashCollected = 0,
-    TrashRecycled = 1,
-    ObjectBuilded = 2,
-    ComingSoon = 3,
-  };
-  friend std::span<const engine::EnumEntry> EnumEntries(ProgressionType) {
-    static constexpr engine::EnumEntry kEntries[] = {
-        {"TrashCollected", 0}, {"TrashRecycled", 1}, {"ObjectBuilded", 2}, {"ComingSoon", 3}};
-    return kEntries;
-  }
+#define PROGRESSION_TYPE_VALUES(X) \
+  X(TrashCollected, 0)             \
+  X(TrashRecycled, 1)              \
+  X(ObjectBuilded, 2)              \
+  X(ComingSoon, 3)
+  ENGINE_NAMED_ENUM(friend, ProgressionType, int32_t, PROGRESSION_TYPE_VALUES)
+#undef PROGRESSION_TYPE_VALUES
 
   ProgressionType Type = ProgressionType::TrashCollected;
 

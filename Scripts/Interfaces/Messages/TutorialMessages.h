@@ -63,18 +63,14 @@ class TutorialInit_Message : public Payload {};
 
 class TutorialStage_Message : public Payload {
  public:
-  enum class TutorialStage_MessageType : int32_t {
-    WalkCellCount = 0,
-    SwipeUpCount = 1,
-    CompleteLevelCount = 2,
-    // The count of the others, not a stage.
-    _Lenght = 3,
-  };
-  friend std::span<const engine::EnumEntry> EnumEntries(TutorialStage_MessageType) {
-    static constexpr engine::EnumEntry kEntries[] = {
-        {"WalkCellCount", 0}, {"SwipeUpCount", 1}, {"CompleteLevelCount", 2}, {"_Lenght", 3}};
-    return kEntries;
-  }
+  // _Lenght is the count of the others, not a stage.
+#define TUTORIAL_STAGE_VALUES(X) \
+  X(WalkCellCount, 0)            \
+  X(SwipeUpCount, 1)             \
+  X(CompleteLevelCount, 2)       \
+  X(_Lenght, 3)
+  ENGINE_NAMED_ENUM(friend, TutorialStage_MessageType, int32_t, TUTORIAL_STAGE_VALUES)
+#undef TUTORIAL_STAGE_VALUES
 
   // Always holds every stage, 0 unless set.
   std::map<TutorialStage_MessageType, int32_t> Values;

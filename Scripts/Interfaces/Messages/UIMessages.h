@@ -35,22 +35,16 @@ class UISetText_Message : public EntityMessage {
 class UISetColor_Message : public EntityMessage {
  public:
   // Which colour of the entity to set; buttons keep one per state.
-  enum class TypeColor : int32_t {
-    None = 0,
-    Text = 1,
-    Image = 2,
-    Normal = 3,
-    Disabled = 4,
-    Highlighted = 5,
-    Pressed = 6,
-  };
-  friend std::span<const engine::EnumEntry> EnumEntries(TypeColor) {
-    static constexpr engine::EnumEntry kEntries[] = {
-        {"None", 0},     {"Text", 1},        {"Image", 2},   {"Normal", 3},
-        {"Disabled", 4}, {"Highlighted", 5}, {"Pressed", 6},
-    };
-    return kEntries;
-  }
+#define TYPE_COLOR_VALUES(X) \
+  X(None, 0)                 \
+  X(Text, 1)                 \
+  X(Image, 2)                \
+  X(Normal, 3)               \
+  X(Disabled, 4)             \
+  X(Highlighted, 5)          \
+  X(Pressed, 6)
+  ENGINE_NAMED_ENUM(friend, TypeColor, int32_t, TYPE_COLOR_VALUES)
+#undef TYPE_COLOR_VALUES
 
   engine::Color Color;
   TypeColor ColorType = TypeColor::Normal;

@@ -6,9 +6,6 @@
 #include "engine/core/EnumEntries.h"
 
 // The saved three-valued state of an unlockable object; UnlockBase aliases it.
-enum class UnlockState : int32_t { Locked = 0, Unlocked = 1, Open = 2 };
-
-inline std::span<const engine::EnumEntry> EnumEntries(UnlockState) {
-  static constexpr engine::EnumEntry kEntries[] = {{"Locked", 0}, {"Unlocked", 1}, {"Open", 2}};
-  return kEntries;
-}
+#define UNLOCK_STATE_VALUES(X) X(Locked, 0) X(Unlocked, 1) X(Open, 2)
+ENGINE_NAMED_ENUM(inline, UnlockState, int32_t, UNLOCK_STATE_VALUES)
+#undef UNLOCK_STATE_VALUES

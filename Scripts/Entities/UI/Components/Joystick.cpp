@@ -12,11 +12,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
-std::span<const engine::EnumEntry> EnumEntries(AxisOptions) {
-  static constexpr engine::EnumEntry kEntries[] = {{"Both", 0}, {"Horizontal", 1}, {"Vertical", 2}};
-  return kEntries;
-}
-
 namespace {
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};

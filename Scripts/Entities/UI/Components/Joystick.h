@@ -16,8 +16,9 @@ class RectTransform;
 }  // namespace engine
 
 // Which stick axes count.
-enum class AxisOptions : int32_t { Both = 0, Horizontal = 1, Vertical = 2 };
-std::span<const engine::EnumEntry> EnumEntries(AxisOptions);
+#define AXIS_OPTIONS_VALUES(X) X(Both, 0) X(Horizontal, 1) X(Vertical, 2)
+ENGINE_NAMED_ENUM(inline, AxisOptions, int32_t, AXIS_OPTIONS_VALUES)
+#undef AXIS_OPTIONS_VALUES
 
 // The on-screen stick: a press on the base starts a drag, the handle follows the finger within
 // the base's radius, and the phases (Start, a Move every frame, End) go out as JoystickInput.
