@@ -39,10 +39,12 @@ void GEMPEvent::RemoveListener(const GEMPHandler& handler) {
 GEMPEvent::Walk* GEMPEvent::innermostWalk_ = nullptr;
 
 void GEMPEvent::InvokeAll(Payload* data) const {
-  const Hold hold(action_);
-  const Walk walk(action_);
-  // Read by reference on each step: a handler may have freed a later listener (PassOver).
-  for (const GEMPHandler& handler : action_->handlers) handler(data);
+  // The list as it stood: a handler may replace action_.
+  Action* const snapshot = action_;
+  const Hold hold(snapshot);
+  const Walk walk(snapshot);
+  // Each entry is read as it is reached: an earlier handler may have freed its listener.
+  for (const GEMPHandler& handler : snapshot->handlers) handler(data);
 }
 
 bool GEMPEvent::Walking() {
