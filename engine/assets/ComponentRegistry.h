@@ -10,6 +10,12 @@
 
 namespace engine {
 
+// The name a component class registers under: its class name without namespace qualifiers.
+constexpr std::string_view ComponentTypeName(std::string_view spelled) {
+  const size_t qualifier = spelled.rfind("::");
+  return qualifier == std::string_view::npos ? spelled : spelled.substr(qualifier + 2);
+}
+
 // Creates components by type name, the name templates use. Registration is explicit (see
 // RegisterEngineComponents and the game's own list) so nothing depends on static initialisers.
 class ComponentRegistry {
@@ -35,3 +41,8 @@ class ComponentRegistry {
 void RegisterEngineComponents(ComponentRegistry& registry);
 
 }  // namespace engine
+
+// Registers a component class under its class name, spelled once:
+// SALTMERE_COMPONENT(registry, Blinker).
+#define SALTMERE_COMPONENT(registry, Type) \
+  (registry).Register<Type>(::engine::ComponentTypeName(#Type))

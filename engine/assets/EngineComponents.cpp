@@ -26,29 +26,29 @@
 namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
-  registry.Register<Animator>("Animator");
-  registry.Register<AudioListener>("AudioListener");
-  registry.Register<AudioSource>("AudioSource");
-  registry.Register<BoxCollider>("BoxCollider");
-  registry.Register<Button>("Button");
-  registry.Register<Camera>("Camera");
-  registry.Register<CapsuleCollider>("CapsuleCollider");
-  registry.Register<Canvas>("Canvas");
-  registry.Register<CharacterController>("CharacterController");
-  registry.Register<Image>("Image");
-  registry.Register<RawImage>("RawImage");
-  registry.Register<RectTransform>("RectTransform");
-  registry.Register<Renderer>("Renderer");
-  registry.Register<MeshRenderer>("MeshRenderer");
-  registry.Register<Light>("Light");
-  registry.Register<ParticleSystem>("ParticleSystem");
-  registry.Register<Outline>("Outline");
-  registry.Register<ScaleTween>("ScaleTween");
-  registry.Register<ScrollRect>("ScrollRect");
-  registry.Register<SphereCollider>("SphereCollider");
-  registry.Register<SpriteRenderer>("SpriteRenderer");
-  registry.Register<Text>("Text");
-  registry.Register<TrailRenderer>("TrailRenderer");
+  SALTMERE_COMPONENT(registry, Animator);
+  SALTMERE_COMPONENT(registry, AudioListener);
+  SALTMERE_COMPONENT(registry, AudioSource);
+  SALTMERE_COMPONENT(registry, BoxCollider);
+  SALTMERE_COMPONENT(registry, Button);
+  SALTMERE_COMPONENT(registry, Camera);
+  SALTMERE_COMPONENT(registry, CapsuleCollider);
+  SALTMERE_COMPONENT(registry, Canvas);
+  SALTMERE_COMPONENT(registry, CharacterController);
+  SALTMERE_COMPONENT(registry, Image);
+  SALTMERE_COMPONENT(registry, RawImage);
+  SALTMERE_COMPONENT(registry, RectTransform);
+  SALTMERE_COMPONENT(registry, Renderer);
+  SALTMERE_COMPONENT(registry, MeshRenderer);
+  SALTMERE_COMPONENT(registry, Light);
+  SALTMERE_COMPONENT(registry, ParticleSystem);
+  SALTMERE_COMPONENT(registry, Outline);
+  SALTMERE_COMPONENT(registry, ScaleTween);
+  SALTMERE_COMPONENT(registry, ScrollRect);
+  SALTMERE_COMPONENT(registry, SphereCollider);
+  SALTMERE_COMPONENT(registry, SpriteRenderer);
+  SALTMERE_COMPONENT(registry, Text);
+  SALTMERE_COMPONENT(registry, TrailRenderer);
 }
 
 }  // namespace engine
