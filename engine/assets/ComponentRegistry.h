@@ -16,8 +16,9 @@ constexpr std::string_view ComponentTypeName(std::string_view spelled) {
   return qualifier == std::string_view::npos ? spelled : spelled.substr(qualifier + 2);
 }
 
-// Creates components by type name, the name templates use. Registration is explicit (see
-// RegisterEngineComponents and the game's own list) so nothing depends on static initialisers.
+// Creates components by type name, the name templates use. Registration is explicit (each engine
+// module's Register...Components, composed by RegisterEngineComponents, and the game's own list)
+// so nothing depends on static initialisers.
 class ComponentRegistry {
  public:
   using Factory = std::function<std::unique_ptr<Component>()>;
@@ -36,9 +37,6 @@ class ComponentRegistry {
  private:
   std::unordered_map<std::string, Factory> factories_;
 };
-
-// Registers the engine's own components (interface, camera, animation, ...).
-void RegisterEngineComponents(ComponentRegistry& registry);
 
 }  // namespace engine
 
