@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "Scripts/Interfaces/ResourceType.h"
 #include "Scripts/Manager/Data/SaveRecords.h"
-#include "Scripts/Manager/ResourceType.h"
 
 // Game-level helpers over the save records and payment flights.
 class GameUtils {
