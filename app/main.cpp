@@ -10,6 +10,7 @@
 
 #include "Scripts/GameComponents.h"
 #include "Scripts/Manager/DataManager.h"
+#include "engine/EngineComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/JsonRecord.h"
 #include "engine/assets/Templates.h"

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Scripts/GameComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Engine.h"

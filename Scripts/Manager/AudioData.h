@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "Scripts/Entities/Components/SoundTypes.h"
+#include "Scripts/Interfaces/SoundTypes.h"
 
 namespace engine {
 class AudioClip;

@@ -1,7 +1,6 @@
 #include "Scripts/Manager/BaseDataScriptableObject.h"
 
 #include "engine/assets/FieldVisitor.h"
-#include "engine/assets/Template.h"
 
 namespace {
 

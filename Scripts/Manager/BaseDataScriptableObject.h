@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Interfaces/PlayerResourceType.h"
 #include "Scripts/Manager/Data/BaseDataRecords.h"
 #include "Scripts/Manager/Data/BaseDataTables.h"
 #include "Scripts/Manager/Data/DataAsset.h"
-#include "Scripts/Manager/PlayerResourceType.h"
 
 // The base data asset "Data": the game's tuning values and references to the eight table
 // assets. The loaded asset is shared read-only; DataManager works on a copy, whose PrepareData

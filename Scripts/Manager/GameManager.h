@@ -5,6 +5,7 @@
 
 #include "Scripts/Interfaces/GEMPVocabulary.h"
 #include "Scripts/Interfaces/ListenerInterfaces.h"
+#include "Scripts/System/GamePauseFlag.h"
 #include "engine/core/Component.h"
 
 // The game flow of the start scene: creates the screens through the factory, loads the player's
@@ -29,7 +30,7 @@ class GameManager : public engine::Component,
   static constexpr float kMainScreenSettleSeconds = 1.5f;
 
   // Set while the game is paused; timers that wait out the pause read it every frame.
-  static inline bool GamePause = false;
+  static inline bool& GamePause = GamePauseFlag::Value;
 
   GameManager();
 

@@ -2,9 +2,9 @@
 
 #include <glm/vec3.hpp>
 
+#include "Scripts/Interfaces/InputType.h"
 #include "Scripts/Interfaces/ListenerInterfaces.h"
 #include "Scripts/Interfaces/PlayerInputType.h"
-#include "Scripts/Manager/InputType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ray.h"
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "Scripts/Manager/PlayerResourceType.h"
-#include "Scripts/Manager/ResourceType.h"
+#include "Scripts/Interfaces/PlayerResourceType.h"
+#include "Scripts/Interfaces/ResourceType.h"
 
 // The static ledger of the player's resource counts, with a parallel set of transaction counts
 // that game flow folds in or throws away at the end of a level. Every change is announced with

@@ -1,6 +1,6 @@
 #include "Scripts/System/TimerUnSkipGamePause.h"
 
-#include "Scripts/Manager/GameManager.h"
+#include "Scripts/System/GamePauseFlag.h"
 #include "engine/core/Time.h"
 
 void TimerUnSkipGamePause::SetStartTime() {
@@ -9,6 +9,6 @@ void TimerUnSkipGamePause::SetStartTime() {
 }
 
 void TimerUnSkipGamePause::ProgressTimer() {
-  if (GameManager::GamePause) return;
+  if (GamePauseFlag::Value) return;
   _currentTime += static_cast<double>(engine::Time::DeltaTime());
 }

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "Scripts/Interfaces/ResourceType.h"
 #include "Scripts/Manager/Data/SaveRecords.h"
 #include "Scripts/Manager/Data/SavedRecordList.h"
-#include "Scripts/Manager/ResourceType.h"
 
 // Game-level helpers over the save records and payment flights.
 class GameUtils {

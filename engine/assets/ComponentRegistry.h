@@ -10,8 +10,15 @@
 
 namespace engine {
 
-// Creates components by type name, the name templates use. Registration is explicit (see
-// RegisterEngineComponents and the game's own list) so nothing depends on static initialisers.
+// The name a component class registers under: its class name without namespace qualifiers.
+constexpr std::string_view ComponentTypeName(std::string_view spelled) {
+  const size_t qualifier = spelled.rfind("::");
+  return qualifier == std::string_view::npos ? spelled : spelled.substr(qualifier + 2);
+}
+
+// Creates components by type name, the name templates use. Registration is explicit (each engine
+// module's Register...Components, composed by RegisterEngineComponents, and the game's own list)
+// so nothing depends on static initialisers.
 class ComponentRegistry {
  public:
   using Factory = std::function<std::unique_ptr<Component>()>;
@@ -31,7 +38,9 @@ class ComponentRegistry {
   std::unordered_map<std::string, Factory> factories_;
 };
 
-// Registers the engine's own components (interface, camera, animation, ...).
-void RegisterEngineComponents(ComponentRegistry& registry);
-
 }  // namespace engine
+
+// Registers a component class under its class name, spelled once:
+// SALTMERE_COMPONENT(registry, Blinker).
+#define SALTMERE_COMPONENT(registry, Type) \
+  (registry).Register<Type>(::engine::ComponentTypeName(#Type))

@@ -22,6 +22,7 @@ namespace engine {
 
 class AssetDatabase;
 class FieldVisitor;
+class Template;
 
 // A nested record: any class with a `void Fields(FieldVisitor&)` member.
 template <class T>
@@ -172,5 +173,9 @@ void FieldVisitor::Field(std::string_view name, std::shared_ptr<const T>& asset)
     return asset != nullptr;
   });
 }
+
+// Made once, in FieldVisitor.cpp, so records that name a template never see its JSON document.
+extern template void FieldVisitor::Field<Template>(std::string_view name,
+                                                   std::shared_ptr<const Template>& asset);
 
 }  // namespace engine

@@ -44,6 +44,10 @@ class Engine {
   // Installs a specific implementation (a headless twin, a test double) before first use.
   template <class T>
   T& InstallService(std::unique_ptr<T> service);
+  // Calls fn with each service that implements Interface, in creation order. This is how a lower
+  // layer reaches what a higher one adds (the interface's drawing and pointer dispatch).
+  template <class Interface, class Fn>
+  void ForEachService(Fn&& fn) const;
 
   // One frame of dt seconds of unscaled time.
   void Frame(float dt);
@@ -67,6 +71,13 @@ T* Engine::FindService() const {
   for (const ServiceSlot& slot : services_)
     if (slot.type == typeid(T)) return static_cast<T*>(slot.service.get());
   return nullptr;
+}
+
+template <class Interface, class Fn>
+void Engine::ForEachService(Fn&& fn) const {
+  // By index: a call may create services.
+  for (size_t i = 0; i < services_.size(); ++i)
+    if (auto* found = dynamic_cast<Interface*>(services_[i].service.get())) fn(*found);
 }
 
 template <class T>

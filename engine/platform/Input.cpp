@@ -3,10 +3,19 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/PointerListener.h"
 #include "engine/platform/Screen.h"
-#include "engine/ui/PointerEvents.h"
 
 namespace engine {
+
+namespace {
+
+template <class Fn>
+void TellPointerListeners(Fn&& fn) {
+  Engine::Current().ForEachService<PointerListener>(fn);
+}
+
+}  // namespace
 
 Input& Input::Current() {
   return Engine::Current().Service<Input>();
@@ -42,12 +51,12 @@ void Input::Apply(const Press& press) {
   Screen::Current().SetPointerPosition(press.point);
   held_ = true;
   down_ = true;
-  PointerEvents::Current().PointerDown(press.point);
+  TellPointerListeners([&](PointerListener& l) { l.PointerDown(press.point); });
 }
 
 void Input::Apply(const Move& move) {
   Screen::Current().SetPointerPosition(move.point);
-  if (held_) PointerEvents::Current().PointerMove(move.point);
+  if (held_) TellPointerListeners([&](PointerListener& l) { l.PointerMove(move.point); });
 }
 
 void Input::Apply(const Release& release) {
@@ -55,7 +64,7 @@ void Input::Apply(const Release& release) {
   Screen::Current().SetPointerPosition(release.point);
   held_ = false;
   up_ = true;
-  PointerEvents::Current().PointerUp(release.point);
+  TellPointerListeners([&](PointerListener& l) { l.PointerUp(release.point); });
 }
 
 void Input::Apply(const KeyChange& change) {

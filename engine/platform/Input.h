@@ -14,8 +14,9 @@ enum class Key { Up, Down, Left, Right, W, A, S, D, Escape, Count };
 // The primary pointer (the first mouse button or the first touch) and the keys, as of this
 // frame. The window layer feeds it from the platform's events; tests and the bot feed it the
 // same way. What is fed between two frames takes effect, in order, at the start of the next
-// one, where the presses, drags and releases also go to the interface (PointerEvents). So a
-// press and a release fed before one frame make that frame see both a down and an up.
+// one, where the presses, drags and releases also go to every PointerListener service (the
+// interface's PointerEvents). So a press and a release fed before one frame make that frame see
+// both a down and an up.
 class Input : public EngineService {
  public:
   static Input& Current();

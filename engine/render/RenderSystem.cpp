@@ -3,10 +3,10 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameContributor.h"
 #include "engine/render/Light.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/UiDrawBuilder.h"
 
 namespace engine {
 
@@ -72,7 +72,8 @@ const RenderFrame& RenderSystem::BuildFrame() {
   if (const Light* light = Light::Active()) frame_.light = light->ToRenderLight();
   for (const Renderer* renderer : Renderer::EnabledRenderers()) renderer->Submit(frame_);
   for (Outline* outline : Outline::EnabledOutlines()) outline->Submit(frame_);
-  UiDrawBuilder::Append(engine_.GetScene(), frame_);
+  engine_.ForEachService<FrameContributor>(
+      [this](FrameContributor& contributor) { contributor.Contribute(frame_); });
   return frame_;
 }
 

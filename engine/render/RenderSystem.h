@@ -21,8 +21,9 @@ class RenderSystem : public EngineService {
   RenderBackend& Backend() { return *backend_; }
   void SetBackend(std::unique_ptr<RenderBackend> backend) { backend_ = std::move(backend); }
 
-  // What the screen would show now: the main camera, the light, every enabled renderer and the
-  // interface. Tests read it with the null backend too.
+  // What the screen would show now: the main camera, the light, every enabled renderer, then
+  // what each FrameContributor service adds (the interface). Tests read it with the null backend
+  // too.
   const RenderFrame& BuildFrame();
   const RenderFrame& LastFrame() const { return frame_; }
 

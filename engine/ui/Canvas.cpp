@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "engine/assets/FieldVisitor.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFrameContributor.h"
 
 namespace engine {
 
@@ -24,6 +27,14 @@ void Canvas::Fields(FieldVisitor& v) {
   v.Field("referenceResolution", referenceResolution_);
   v.Field("matchWidthOrHeight", matchWidthOrHeight_);
   v.Field("size", size_);
+}
+
+void Canvas::OnCreate() {
+  // What a canvas holds is drawn and takes the pointer: it brings the services that do both.
+  Engine& engine = Engine::Current();
+  engine.Service<UiFrameContributor>();
+  engine.Service<PointerEvents>();
+  Refresh();
 }
 
 void Canvas::SetRenderMode(CanvasRenderMode mode) {

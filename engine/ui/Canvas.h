@@ -57,7 +57,7 @@ class Canvas : public Component {
   // Reading the rect does this too; the canvas also checks once per frame.
   void Refresh();
 
-  void OnCreate() override { Refresh(); }
+  void OnCreate() override;
   void OnUpdate() override { Refresh(); }
 
  private:

@@ -4,6 +4,7 @@
 
 #include "engine/core/EngineService.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/PointerListener.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ class SceneObject;
 // follows when the pointer comes up over that same object. The input layer calls
 // PointerDown/PointerUp with screen points; tests and scripted input name the object with
 // Press/Release/Click.
-class PointerEvents : public EngineService {
+class PointerEvents : public EngineService, public PointerListener {
  public:
   static PointerEvents& Current();
 
@@ -27,9 +28,9 @@ class PointerEvents : public EngineService {
   static void Exit(SceneObject& target, glm::vec2 position);
 
   // Target the object under the screen point in the running scene.
-  void PointerDown(glm::vec2 screenPoint);
-  void PointerUp(glm::vec2 screenPoint);
-  void PointerMove(glm::vec2 screenPoint);
+  void PointerDown(glm::vec2 screenPoint) override;
+  void PointerUp(glm::vec2 screenPoint) override;
+  void PointerMove(glm::vec2 screenPoint) override;
 
   // The object whose pointer handlers take what lands on the topmost raycast target under the
   // point: that target or its nearest ancestor with a handler. Null when nothing is there.

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EngineComponents.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Templates.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Scripts/Entities/Components/GEMPUIEntity.h"
-#include "Scripts/Entities/Components/SoundTypes.h"
 #include "Scripts/Interfaces/Messages/AnalyticsSoundMessages.h"
+#include "Scripts/Interfaces/SoundTypes.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace engine {

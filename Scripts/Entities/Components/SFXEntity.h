@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Scripts/Entities/Components/SoundTypes.h"
 #include "Scripts/Interfaces/ListenerInterfaces.h"
+#include "Scripts/Interfaces/SoundTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

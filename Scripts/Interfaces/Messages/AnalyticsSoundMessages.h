@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "Scripts/Entities/Components/SoundTypes.h"
+#include "Scripts/Interfaces/AnalyticsType.h"
 #include "Scripts/Interfaces/Payload.h"
-#include "Scripts/Manager/AnalyticsType.h"
+#include "Scripts/Interfaces/SoundTypes.h"
 
 // Analytics requests and sound requests.
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "Scripts/Interfaces/GEMPBaseMessage.h"
-#include "Scripts/Manager/ResourceType.h"
+#include "Scripts/Interfaces/ResourceType.h"
 #include "engine/core/EnumEntries.h"
 #include "engine/core/Ref.h"
 

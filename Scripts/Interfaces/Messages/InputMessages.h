@@ -5,9 +5,9 @@
 
 #include "Scripts/Interfaces/EntityCustomData.h"
 #include "Scripts/Interfaces/GEMPBaseMessage.h"
+#include "Scripts/Interfaces/InputType.h"
 #include "Scripts/Interfaces/JoystickInputType.h"
 #include "Scripts/Interfaces/PlayerInputType.h"
-#include "Scripts/Manager/InputType.h"
 #include "engine/core/Ray.h"
 
 // Player and interface input.

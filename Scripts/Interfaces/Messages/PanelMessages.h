@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "Scripts/Interfaces/EquipmentType.h"
 #include "Scripts/Interfaces/GEMPBaseMessage.h"
-#include "Scripts/Manager/EquipmentType.h"
-#include "Scripts/Manager/PlayerResourceType.h"
+#include "Scripts/Interfaces/PlayerResourceType.h"
 #include "engine/core/EnumEntries.h"
 
 // Requests to show or hide the game screen's panels. Costs are the shared amount records of the

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Scripts/Interfaces/GEMPBaseMessage.h"
-#include "Scripts/Manager/ResourceType.h"
+#include "Scripts/Interfaces/ResourceType.h"
 
 // Resource counts and the trade queues.
 

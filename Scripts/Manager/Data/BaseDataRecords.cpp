@@ -1,7 +1,6 @@
 #include "Scripts/Manager/Data/BaseDataRecords.h"
 
 #include "engine/assets/FieldVisitor.h"
-#include "engine/assets/Template.h"
 #include "engine/render/Texture.h"
 
 void EmissionResource::Fields(engine::FieldVisitor& v) {

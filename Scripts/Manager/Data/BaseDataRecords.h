@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Scripts/Manager/ResourceType.h"
+#include "Scripts/Interfaces/ResourceType.h"
 
 namespace engine {
 class FieldVisitor;

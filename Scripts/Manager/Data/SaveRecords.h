@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "Scripts/Interfaces/EquipmentType.h"
+#include "Scripts/Interfaces/PlayerResourceType.h"
+#include "Scripts/Interfaces/ResourceType.h"
 #include "Scripts/Manager/Data/UnlockState.h"
-#include "Scripts/Manager/EquipmentType.h"
-#include "Scripts/Manager/PlayerResourceType.h"
-#include "Scripts/Manager/ResourceType.h"
 
 namespace engine {
 class FieldVisitor;

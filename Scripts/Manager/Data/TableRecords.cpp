@@ -1,7 +1,6 @@
 #include "Scripts/Manager/Data/TableRecords.h"
 
 #include "engine/assets/FieldVisitor.h"
-#include "engine/assets/Template.h"
 #include "engine/render/Sprite.h"
 
 void CollectableResource::Fields(engine::FieldVisitor& v) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Manager/EquipmentType.h"
-#include "Scripts/Manager/PlayerResourceType.h"
-#include "Scripts/Manager/ResourceType.h"
+#include "Scripts/Interfaces/EquipmentType.h"
+#include "Scripts/Interfaces/PlayerResourceType.h"
+#include "Scripts/Interfaces/ResourceType.h"
 #include "engine/core/Color.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Scripts/Manager/ResourceType.h"
+#include "Scripts/Interfaces/ResourceType.h"
 
 namespace engine {
 class FieldVisitor;

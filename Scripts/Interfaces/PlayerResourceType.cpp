@@ -1,4 +1,4 @@
-#include "Scripts/Manager/PlayerResourceType.h"
+#include "Scripts/Interfaces/PlayerResourceType.h"
 
 #include "engine/assets/FieldVisitor.h"
 

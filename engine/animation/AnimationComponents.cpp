@@ -1,0 +1,12 @@
+#include "engine/animation/AnimationComponents.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/assets/ComponentRegistry.h"
+
+namespace engine {
+
+void RegisterAnimationComponents(ComponentRegistry& registry) {
+  SALTMERE_COMPONENT(registry, Animator);
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+class ComponentRegistry;
+
+// Registers this module's components (the animator) by class name.
+void RegisterAnimationComponents(ComponentRegistry& registry);
+
+}  // namespace engine
