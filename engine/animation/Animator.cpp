@@ -11,16 +11,13 @@
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextExcerpt.h"
 
 namespace engine {
 
 namespace {
 
 const std::string kNoState;
-
-std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
-}
 
 struct DueEvent {
   double time;
