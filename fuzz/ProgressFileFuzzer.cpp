@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "ErrorLine.h"
 #include "Scripts/Manager/PlayerPrefsDataObject.h"
 #include "engine/assets/JsonRecord.h"
 #include "engine/platform/ProgressCipher.h"
@@ -22,20 +23,14 @@ const engine::CipherSettings& Settings() {
 void Parse(const std::string& text) {
   std::string error;
   const auto record = PlayerPrefsDataObject::Parse(text, error);
-  if (!record) {
-    if (error.empty()) std::abort();
-    return;
-  }
+  if (!record) return fuzz::CheckErrorLine(error);
   (void)engine::JsonRecord::Write(*record);
 }
 
 void ReadAsFile(std::string_view bytes) {
   std::string error;
   const auto text = engine::ProgressCipher::Decipher(bytes, Settings(), error);
-  if (!text) {
-    if (error.empty()) std::abort();
-    return;
-  }
+  if (!text) return fuzz::CheckErrorLine(error);
   Parse(*text);
 }
 

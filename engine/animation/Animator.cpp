@@ -11,23 +11,13 @@
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextExcerpt.h"
 
 namespace engine {
 
 namespace {
 
 const std::string kNoState;
-
-// Appended piece by piece: GCC 12 at -O3 sees a false overlap (-Wrestrict) in
-// `"\"" + std::string(text)`.
-std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted += '"';
-  quoted += text;
-  quoted += '"';
-  return quoted;
-}
 
 struct DueEvent {
   double time;

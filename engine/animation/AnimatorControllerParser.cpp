@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/assets/JsonText.h"
+#include "engine/core/TextExcerpt.h"
 
 namespace engine {
 
@@ -27,7 +29,7 @@ struct Node {
   [[noreturn]] void Fail(const std::string& what) const { throw ParseFailure{where + ": " + what}; }
 
   Node At(std::string_view key) const {
-    if (!value.contains(key)) Fail("missing \"" + std::string(key) + "\"");
+    if (!value.contains(key)) Fail("missing " + Quoted(key));
     return {value.at(key), where + "." + std::string(key)};
   }
   bool Has(std::string_view key) const { return value.contains(key); }
@@ -36,7 +38,7 @@ struct Node {
     if (!value.is_object()) Fail("must be an object");
     for (const auto& [key, unused] : value.items())
       if (std::find(keys.begin(), keys.end(), key) == keys.end())
-        Fail("unknown key \"" + key + "\"");
+        Fail("unknown key " + Quoted(key));
   }
   std::vector<Node> Elements() const {
     if (!value.is_array()) Fail("must be a list");
@@ -69,16 +71,6 @@ struct Node {
 template <class T, class Read>
 T Optional(const Node& node, std::string_view key, T fallback, Read read) {
   return node.Has(key) ? read(node.At(key)) : fallback;
-}
-
-// nlohmann's messages start with "[json.exception.parse_error.101] ".
-std::string WithoutLibraryPrefix(const std::string& message) {
-  const size_t end = message.find("] ");
-  return end == std::string::npos ? message : message.substr(end + 2);
-}
-
-std::string Quoted(const std::string& text) {
-  return "\"" + text + "\"";
 }
 
 AnimatorParameterType ReadParameterType(const Node& node) {
@@ -288,11 +280,10 @@ class Reader {
 
 std::shared_ptr<AnimatorController> AnimatorControllerParser::Parse(std::string_view json,
                                                                     std::string& error) {
+  Json root;
+  if (!JsonText::Parse(json, root, error)) return nullptr;
   try {
-    const Json root = Json::parse(json);
     return Reader().Read({root, "controller"});
-  } catch (const Json::parse_error& failure) {
-    error = "not valid JSON: " + WithoutLibraryPrefix(failure.what());
   } catch (const ParseFailure& failure) {
     error = failure.message;
   }

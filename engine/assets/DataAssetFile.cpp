@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/JsonFieldReader.h"
+#include "engine/assets/JsonText.h"
 
 namespace engine {
 
@@ -17,15 +18,16 @@ bool DataAssetFile::Read(AssetDatabase& assets, const std::filesystem::path& fil
     return false;
   }
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return Parse(assets, text, file.stem().string(), visitFields, error);
+}
+
+bool DataAssetFile::Parse(AssetDatabase& assets, std::string_view text, std::string_view name,
+                          const std::function<void(FieldVisitor&)>& visitFields,
+                          std::string& error) {
   nlohmann::json document;
-  try {
-    document = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& e) {
-    error = std::string("malformed JSON: ") + e.what();
-    return false;
-  }
+  if (!JsonText::Parse(text, document, error)) return false;
   JsonFieldReader reader(assets);
-  if (reader.Read(visitFields, document, file.stem().string())) return true;
+  if (reader.Read(visitFields, document, name)) return true;
   error = reader.FailedField() + ": " + reader.FailureMessage();
   return false;
 }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/JsonValues.h"
+#include "engine/core/TextExcerpt.h"
 
 namespace engine {
 
@@ -93,7 +94,7 @@ void JsonFieldReader::RejectUndeclared(const Scope& record) {
   for (const auto& [key, value] : record.value->items()) {
     if (std::find(record.declared.begin(), record.declared.end(), key) != record.declared.end())
       continue;
-    (path_ += '.') += key;
+    (path_ += '.') += Excerpt(key);
     Fail("unknown field");
     return;
   }

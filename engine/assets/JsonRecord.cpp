@@ -4,7 +4,7 @@
 
 #include "engine/assets/JsonRecordReader.h"
 #include "engine/assets/JsonRecordWriter.h"
-#include "engine/assets/JsonValues.h"
+#include "engine/assets/JsonText.h"
 
 namespace engine {
 
@@ -23,12 +23,7 @@ std::string JsonRecord::Write(const VisitFields& visitFields) {
 
 bool JsonRecord::Read(std::string_view text, const VisitFields& visitFields, std::string& error) {
   nlohmann::json root;
-  try {
-    root = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& e) {
-    error = json_values::ParserMessage(e);
-    return false;
-  }
+  if (!JsonText::Parse(text, root, error)) return false;
   JsonRecordReader reader(root);
   if (!reader.Failed()) visitFields(reader);
   if (!reader.Failed()) return true;

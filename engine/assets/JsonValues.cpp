@@ -5,13 +5,14 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/TextExcerpt.h"
+
 namespace engine::json_values {
 
 namespace {
 
 using nlohmann::json;
 
-constexpr size_t kDescribeLimit = 40;
 constexpr size_t kNamesListed = 8;
 
 std::string Got(std::string_view expected, const json& j) {
@@ -130,7 +131,8 @@ std::string ReadEnumName(const json& j, std::span<const EnumEntry> entries, int6
   const std::string& name = j.get_ref<const std::string&>();
   if (entries.empty()) return Got("a number (this enumeration has no value names)", j);
   const auto value = FindEnumValue(entries, name);
-  if (!value) return "unknown value \"" + name + "\" (expected one of " + ListNames(entries) + ")";
+  if (!value)
+    return "unknown value " + Quoted(name) + " (expected one of " + ListNames(entries) + ")";
   out = *value;
   return {};
 }
@@ -146,6 +148,32 @@ std::string ReadFlagList(const json& j, std::span<const EnumEntry> entries, int6
   }
   out = combined;
   return {};
+}
+
+// Writes j as JSON, but only until the text is long enough to be cut to an excerpt: a value
+// from a file can be megabytes long or thousands of levels deep.
+void AppendDescription(const json& j, std::string& out) {
+  if (out.size() > kExcerptLength) return;
+  if (j.is_string()) {
+    out += json(Excerpt(j.get_ref<const std::string&>())).dump();
+  } else if (j.is_array()) {
+    out += '[';
+    for (auto it = j.begin(); it != j.end() && out.size() <= kExcerptLength; ++it) {
+      if (it != j.begin()) out += ',';
+      AppendDescription(*it, out);
+    }
+    out += ']';
+  } else if (j.is_object()) {
+    out += '{';
+    for (auto it = j.begin(); it != j.end() && out.size() <= kExcerptLength; ++it) {
+      if (it != j.begin()) out += ',';
+      out += json(Excerpt(it.key())).dump() + ':';
+      AppendDescription(it.value(), out);
+    }
+    out += '}';
+  } else {
+    out += j.dump();
+  }
 }
 
 }  // namespace
@@ -243,16 +271,9 @@ std::string ReadEnum(const json& j, std::span<const EnumEntry> entries, int64_t&
 }
 
 std::string Describe(const json& j) {
-  std::string text = j.dump();
-  if (text.size() > kDescribeLimit) text = text.substr(0, kDescribeLimit) + "...";
-  return text;
-}
-
-std::string ParserMessage(const nlohmann::json::exception& e) {
-  const std::string_view message = e.what();
-  const size_t tagEnd = message.find("] ");
-  return "malformed JSON: " +
-         std::string(tagEnd == std::string_view::npos ? message : message.substr(tagEnd + 2));
+  std::string text;
+  AppendDescription(j, text);
+  return Excerpt(text);
 }
 
 }  // namespace engine::json_values

@@ -37,10 +37,8 @@ std::string ReadScale(const nlohmann::json& j, glm::vec3& out);
 // plain enumeration.
 std::string ReadEnum(const nlohmann::json& j, std::span<const EnumEntry> entries, int64_t& out);
 
-// The value as written in the file, shortened when long.
+// The value as written in the file, for an error line: an excerpt when it is long, and never
+// more of it walked than the excerpt shows.
 std::string Describe(const nlohmann::json& j);
-
-// "malformed JSON: " and the parser's position and reason, without the library's own tag.
-std::string ParserMessage(const nlohmann::json::exception& e);
 
 }  // namespace engine::json_values

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/JsonValues.h"
+#include "engine/assets/JsonText.h"
 
 namespace engine {
 
@@ -25,13 +25,9 @@ std::shared_ptr<Template> Template::LoadAsset(AssetDatabase&, const std::filesys
 }
 
 std::shared_ptr<Template> Template::Parse(std::string_view text, std::string& error) {
-  try {
-    return std::make_shared<Template>(
-        std::make_unique<const nlohmann::json>(nlohmann::json::parse(text)));
-  } catch (const nlohmann::json::exception& e) {
-    error = json_values::ParserMessage(e);
-    return nullptr;
-  }
+  auto document = std::make_unique<nlohmann::json>();
+  if (!JsonText::Parse(text, *document, error)) return nullptr;
+  return std::make_shared<Template>(std::move(document));
 }
 
 }  // namespace engine

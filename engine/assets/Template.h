@@ -25,7 +25,7 @@ class Template {
 
   static std::shared_ptr<Template> LoadAsset(AssetDatabase& assets,
                                              const std::filesystem::path& file, std::string& error);
-  // Null, with the parser's message and position in error, when the text is not JSON.
+  // Null, with the reason in error, when the text is not JSON (JsonText::Parse).
   static std::shared_ptr<Template> Parse(std::string_view text, std::string& error);
 
   const nlohmann::json& Document() const { return *document_; }

@@ -9,6 +9,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TextExcerpt.h"
 
 namespace engine {
 
@@ -17,12 +18,8 @@ namespace {
 using json_values::Describe;
 using nlohmann::json;
 
-std::string Quoted(std::string_view text) {
-  return '"' + std::string(text) + '"';
-}
-
 std::string ChildPath(const std::string& parentPath, const std::string& name) {
-  return parentPath.empty() ? name : parentPath + "/" + name;
+  return parentPath.empty() ? Excerpt(name) : parentPath + "/" + Excerpt(name);
 }
 
 std::string Prefix(const std::string& slot) {
@@ -382,7 +379,7 @@ bool TemplateBuilder::CheckKeys(const json& node, std::initializer_list<std::str
     if (std::find(allowed.begin(), allowed.end(), key) != allowed.end()) continue;
     std::string expected;
     for (std::string_view a : allowed) (expected += expected.empty() ? "" : ", ") += a;
-    return Fail(at, prefix + key, "unknown key (expected " + expected + ")");
+    return Fail(at, prefix + Excerpt(key), "unknown key (expected " + expected + ")");
   }
   return true;
 }
@@ -400,7 +397,7 @@ bool TemplateBuilder::ResolveReferences() {
     pending.site.message = target.component
                                ? "id " + Quoted(id) + " names a component of type " +
                                      target.typeName + ", which is not of the requested type"
-                               : "id " + Quoted(id) + " names object " + Quoted(target.path) +
+                               : "id " + Quoted(id) + " names object \"" + target.path + "\"" +
                                      ", which has no component of the requested type";
     return Fail(std::move(pending.site));
   }

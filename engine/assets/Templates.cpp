@@ -6,6 +6,7 @@
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextExcerpt.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ Templates::Templates(Engine& engine) : engine_(engine), registry_(&ComponentRegi
 SceneObject* Templates::Instantiate(std::string_view templateName, SceneObject* parent) {
   AssetDatabase& assets = engine_.Service<AssetDatabase>();
   const std::string name(templateName);
-  const std::string quoted = '"' + name + '"';
+  const std::string quoted = Quoted(name);
   if (!AssetDatabase::IsValidName(name))
     return Report({"", "", "", "template name " + quoted + " is not a valid asset name"});
   const auto file = assets.Find(Template::kAssetFolder, name, Template::kAssetExtension);

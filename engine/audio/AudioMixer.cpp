@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/assets/JsonText.h"
 #include "engine/audio/AudioMixerGroup.h"
+#include "engine/core/TextExcerpt.h"
 
 namespace engine {
 
@@ -27,7 +29,7 @@ bool ReadGroup(const json& entry, const std::string& where, AudioMixer::Layout& 
   AudioMixer::GroupLayout group{entry["name"].get<std::string>()};
   if (group.name.empty() || group.name.find('/') != std::string::npos ||
       IndexOfGroup(layout, group.name) >= 0) {
-    error = where + ".name: \"" + group.name + "\" is empty, has a '/' or is used twice";
+    error = where + ".name: " + Quoted(group.name) + " is empty, has a '/' or is used twice";
     return false;
   }
   if (entry.contains("parent")) {
@@ -57,7 +59,7 @@ bool ReadExposed(const json& exposed, AudioMixer::Layout& layout, std::string& e
   for (const auto& [name, group] : exposed.items()) {
     const int index = group.is_string() ? IndexOfGroup(layout, group.get<std::string>()) : -1;
     if (index < 0) {
-      error = "exposed." + name + ": expected the name of a group";
+      error = "exposed." + Excerpt(name) + ": expected the name of a group";
       return false;
     }
     layout.exposed.push_back({name, index});
@@ -90,8 +92,9 @@ std::shared_ptr<AudioMixer> AudioMixer::LoadAsset(AssetDatabase&, const std::fil
 
 std::shared_ptr<AudioMixer> AudioMixer::Parse(std::string name, std::string_view text,
                                               std::string& error) {
-  const json root = json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
+  json root;
+  if (!JsonText::Parse(text, root, error)) return nullptr;
+  if (!root.is_object()) {
     error = "not a JSON object";
     return nullptr;
   }

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextExcerpt.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -154,8 +155,8 @@ void AudioSource::ResolveOutputGroup() {
   for (const auto& group : mixer->Groups())
     if (group->Path() == outputGroup_) output_ = group;
   if (!output_)
-    Log::Error("AudioSource on " + GetSceneObject().Name() + ": mixer " + outputMixer_ +
-               " has no group \"" + outputGroup_ + "\"");
+    Log::Error("AudioSource on " + Excerpt(GetSceneObject().Name()) + ": mixer " +
+               Excerpt(outputMixer_) + " has no group " + Quoted(outputGroup_));
 }
 
 void AudioSource::ReleaseVoices() {

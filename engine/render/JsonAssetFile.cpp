@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/assets/JsonValues.h"
+#include "engine/assets/JsonText.h"
 
 namespace engine {
 
@@ -25,12 +25,9 @@ std::optional<nlohmann::json> JsonAssetFile::Read(const std::filesystem::path& f
     return std::nullopt;
   }
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& e) {
-    error = json_values::ParserMessage(e);
-    return std::nullopt;
-  }
+  nlohmann::json document;
+  if (!JsonText::Parse(text, document, error)) return std::nullopt;
+  return document;
 }
 
 }  // namespace engine

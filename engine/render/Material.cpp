@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/JsonValues.h"
+#include "engine/core/TextExcerpt.h"
 #include "engine/render/JsonAssetFile.h"
 #include "engine/render/PropertyId.h"
 #include "engine/render/Texture.h"
@@ -47,7 +48,7 @@ std::shared_ptr<Material> Material::LoadAsset(AssetDatabase& assets,
   auto material = std::make_shared<Material>(file.stem().string());
   for (const auto& [key, value] : document->items()) {
     if (std::string problem = ReadField(assets, key, value, *material); !problem.empty()) {
-      error = key + ": " + problem;
+      error = Excerpt(key) + ": " + problem;
       return nullptr;
     }
   }

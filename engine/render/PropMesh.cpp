@@ -8,6 +8,7 @@
 
 #include "engine/assets/JsonValues.h"
 #include "engine/core/Color.h"
+#include "engine/core/TextExcerpt.h"
 #include "engine/render/Primitives.h"
 
 namespace engine {
@@ -51,7 +52,7 @@ std::string ReadPart(const json& j, Part& part) {
     } else {
       problem = "not a part field (mesh, position, rotation, scale, color)";
     }
-    if (!problem.empty()) return "." + key + ": " + problem;
+    if (!problem.empty()) return "." + Excerpt(key) + ": " + problem;
   }
   if (!part.mesh) return ".mesh: missing";
   return {};
@@ -66,7 +67,7 @@ std::shared_ptr<Mesh> PropMesh::Read(const json& document, std::string name, std
   }
   for (const auto& [key, value] : document.items()) {
     if (key != "parts") {
-      error = key + ": not a prop field (parts)";
+      error = Excerpt(key) + ": not a prop field (parts)";
       return nullptr;
     }
   }

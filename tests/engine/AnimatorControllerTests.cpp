@@ -76,7 +76,7 @@ TEST(AnimatorControllerParserTest, ABadFileSaysWhatIsWrongAndWhere) {
     std::string error;
   };
   const Case cases[] = {
-      {"{ \"states\": [", "not valid JSON"},
+      {"{ \"states\": [", "malformed JSON"},
       {R"({ "defaultState": "A" })", "controller: missing \"states\""},
       {With(R"(, "speed": 2)"), "controller: unknown key \"speed\""},
       {WithStates(R"({ "name": "A", "clip": { "lenght": 1 } })"),
