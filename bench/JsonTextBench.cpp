@@ -17,9 +17,9 @@ const std::string& RecordText() {
     PlayerPrefsDataObject record;
     for (int i = 0; i < 20000; ++i) {
       auto entry = std::make_shared<TrashCleanProcessEntityDataType>();
-      entry->Hash = "trash-" + std::to_string(i) + "-7c1e";
       entry->HittedCount = i % 7;
-      record.TrashCleanProcessEntityDataList.push_back(entry);
+      record.TrashCleanProcessEntityDataList.FindOrAdd("trash-" + std::to_string(i) + "-7c1e",
+                                                       entry);
     }
     return engine::JsonRecord::Write(record);
   }();

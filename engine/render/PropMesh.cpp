@@ -52,7 +52,13 @@ std::string ReadPart(const json& j, Part& part) {
     } else {
       problem = "not a part field (mesh, position, rotation, scale, color)";
     }
-    if (!problem.empty()) return "." + Excerpt(key) + ": " + problem;
+    // Appended piece by piece: GCC 12 at -O3 sees a false overlap (-Wrestrict) in
+    // `"." + std::string`.
+    if (!problem.empty()) {
+      std::string where(1, '.');
+      where += Excerpt(key);
+      return where + ": " + problem;
+    }
   }
   if (!part.mesh) return ".mesh: missing";
   return {};
