@@ -142,6 +142,7 @@ struct UnreadableCase {
 };
 
 std::vector<UnreadableCase> UnreadableFiles() {
+  using namespace std::string_literals;
   engine::CipherSettings otherKey = engine::CipherSettings::Current();
   otherKey.password = "SOMEONE_ELSE";
   const std::string good = Encipher(R"({"CurrentLevel": 3})");
@@ -152,6 +153,7 @@ std::vector<UnreadableCase> UnreadableFiles() {
       {"truncated", good.substr(0, good.size() - 6)},
       {"repeated hash", Encipher(R"({"EntityDataList": [{"Hash": "a"}, {"Hash": "a"}]})")},
       {"far too large", std::string(DataManager::kMaxFileBytes + 1, 'A')},
+      {"a zero byte inside the text", Encipher("{\"CurrentLevel\": 3}\0{\"CurrentLevel\": 4}"s)},
   };
 }
 
