@@ -11,10 +11,15 @@ namespace engine {
 // Whole-file reads and writes that never leave a half-written file behind.
 class SafeFile {
  public:
+  // The hard-link call (link(2)'s shape), so tests can play a file system that has none.
+  using HardLink = int (*)(const char* existing, const char* newName);
+
   // Writes content to a temporary file in the same folder, flushes it to disk, renames it over
   // path and flushes the folder. With keepBackup, the file it replaces stays as BackupOf(path).
   // False (with error) when any step fails; the old file is then untouched, unless only the
   // final folder flush failed (the new content is in place but may not survive a power cut).
+  // A backup that cannot be refreshed never stops the write: it is a warning line, and the
+  // earlier backup stays.
   static bool Write(const std::filesystem::path& path, std::string_view content, bool keepBackup,
                     std::string& error);
   // The whole content, or nothing (with error) when the file is missing, unreadable, not a
@@ -26,6 +31,9 @@ class SafeFile {
   static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);
   // path + ".bak".
   static std::filesystem::path BackupOf(const std::filesystem::path& path);
+
+  // Replaces the hard-link call; nullptr restores link(2).
+  static void SetHardLinkForTests(HardLink link);
 };
 
 }  // namespace engine

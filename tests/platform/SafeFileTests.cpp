@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "engine/AssetTestFolder.h"
 #include "engine/platform/SafeFile.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -31,6 +33,21 @@ std::set<std::string> Names(const std::filesystem::path& folder) {
     names.insert(entry.path().filename().string());
   return names;
 }
+
+// link(2) as it answers on a file system or in a sandbox without hard links.
+int RefuseHardLinks(const char*, const char*) {
+  errno = EPERM;
+  return -1;
+}
+
+// Hard links are refused for the lifetime of the object.
+class WithoutHardLinks {
+ public:
+  WithoutHardLinks() { SafeFile::SetHardLinkForTests(RefuseHardLinks); }
+  ~WithoutHardLinks() { SafeFile::SetHardLinkForTests(nullptr); }
+  WithoutHardLinks(const WithoutHardLinks&) = delete;
+  WithoutHardLinks& operator=(const WithoutHardLinks&) = delete;
+};
 
 TEST(SafeFile, ReplacesTheFileAndKeepsTheOneItReplacedWhenAsked) {
   AssetTestFolder folder;
@@ -67,6 +84,52 @@ TEST(SafeFile, AFailedWriteLeavesNoTraceAndSaysWhy) {
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(ReadBack(inTheWay / "inside"), "kept");
   EXPECT_EQ(Names(folder.Root()), (std::set<std::string>{"pp.dat"}));
+}
+
+TEST(SafeFile, WithoutHardLinksTheBackupIsACopyAndUnreadableFilesStillMoveAside) {
+  const WithoutHardLinks noLinks;
+  AssetTestFolder folder;
+  LogCapture log;
+  const std::filesystem::path file = folder.Root() / "pp.dat";
+  std::string error;
+  for (const char* content : {"first", "second", "third"})
+    ASSERT_TRUE(SafeFile::Write(file, content, true, error)) << error;
+  EXPECT_EQ(ReadBack(file), "third");
+  EXPECT_EQ(ReadBack(SafeFile::BackupOf(file)), "second");
+  EXPECT_TRUE(log.lines.empty());
+  EXPECT_EQ(Names(folder.Root()), (std::set<std::string>{"pp.dat", "pp.dat.bak"}));
+
+  const std::optional<std::filesystem::path> first = SafeFile::MoveAside(file);
+  folder.Write("pp.dat", "damaged");
+  const std::optional<std::filesystem::path> second = SafeFile::MoveAside(file);
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(*first, *second);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(ReadBack(*first), "third");
+  EXPECT_EQ(ReadBack(*second), "damaged");
+}
+
+TEST(SafeFile, ABackupThatCannotBeRefreshedNeverStopsTheWrite) {
+  for (const bool hardLinks : {true, false}) {
+    SCOPED_TRACE(hardLinks ? "with hard links" : "without hard links");
+    std::optional<WithoutHardLinks> noLinks;
+    if (!hardLinks) noLinks.emplace();
+    AssetTestFolder folder;
+    LogCapture log;
+    const std::filesystem::path file = folder.Root() / "pp.dat";
+    folder.Write("pp.dat", "old");
+    // A folder in the way cannot become the backup.
+    folder.Write("pp.dat.bak/inside", "kept");
+
+    std::string error;
+    EXPECT_TRUE(SafeFile::Write(file, "new", true, error)) << error;
+    EXPECT_EQ(ReadBack(file), "new");
+    EXPECT_EQ(ReadBack(folder.Root() / "pp.dat.bak" / "inside"), "kept");
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].level, engine::LogLevel::Warning);
+    EXPECT_TRUE(log.Contains("pp.dat without refreshing its backup")) << log.lines[0].text;
+    EXPECT_EQ(Names(folder.Root()), (std::set<std::string>{"pp.dat", "pp.dat.bak"}));
+  }
 }
 
 // A writer killed at any instant must leave a complete file under the name, else under the backup.
