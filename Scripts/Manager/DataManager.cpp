@@ -189,7 +189,8 @@ bool DataManager::SavePlayerPrefs() {
   std::string error;
   const auto cipherText = engine::ProgressCipher::Encipher(
       engine::JsonRecord::Write(*record), engine::CipherSettings::Current(), error);
-  if (cipherText && engine::SafeFile::Write(PlayerPrefsPath(), *cipherText, true, error))
+  if (cipherText && engine::SafeFile::Write(PlayerPrefsPath(), *cipherText,
+                                            {.keepBackup = true, .maxBytes = kMaxFileBytes}, error))
     return true;
   LogSystem::Log("Cannot write the progress file " + PlayerPrefsPath() + ": " + error,
                  Importance::veryImportant, Notification::Error);
@@ -200,8 +201,8 @@ bool DataManager::SaveGameSettings() {
   GameSettingsDataObject* settings = GameSettings();
   if (!settings) return false;
   std::string error;
-  if (engine::SafeFile::Write(GameSettingsPath(), engine::JsonRecord::Write(*settings), false,
-                              error))
+  if (engine::SafeFile::Write(GameSettingsPath(), engine::JsonRecord::Write(*settings),
+                              {.maxBytes = kMaxFileBytes}, error))
     return true;
   LogSystem::Log("Cannot write the settings file " + GameSettingsPath() + ": " + error,
                  Importance::veryImportant, Notification::Error);

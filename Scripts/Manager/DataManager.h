@@ -20,8 +20,10 @@ class DataManager {
   using BaseDataObject = ::BaseDataObject;
   using BaseDataEntity = ::BaseDataEntity;
 
-  // Far above any real record; a bigger file is refused before it is read.
-  static constexpr size_t kMaxFileBytes = size_t{16} << 20;
+  // The largest file either record may have, on reading and on writing alike, so the game never
+  // writes a file it would then refuse. A progress record of 170,000 trash-clean entries takes
+  // 18.4 MB; a record that would not fit is not written and the previous file stays.
+  static constexpr size_t kMaxFileBytes = size_t{64} << 20;
 
   // Loads the base data, then the progress record, then the settings; an unreadable record is
   // replaced by a fresh one, written at once. False (logged) only when the base data cannot be

@@ -180,11 +180,17 @@ std::string UtcStamp() {
 // The main file is only ever replaced by rename(2) of a complete, flushed temporary file, which
 // is atomic: a crash at any instant leaves either the old or the new file under the name. The
 // backup is refreshed before that rename, also by rename, so it too is always complete.
-bool SafeFile::Write(const std::filesystem::path& path, std::string_view content, bool keepBackup,
-                     std::string& error) {
+bool SafeFile::Write(const std::filesystem::path& path, std::string_view content,
+                     const WriteOptions& options, std::string& error) {
+  if (content.size() > options.maxBytes) {
+    error = "the new " + path.filename().string() + " would be " + std::to_string(content.size()) +
+            " bytes, more than the " + std::to_string(options.maxBytes) +
+            " it may hold; the previous one is kept";
+    return false;
+  }
   const std::optional<std::filesystem::path> temporary = WriteTemporary(path, content, error);
   if (!temporary) return false;
-  if (keepBackup) KeepBackup(path, *temporary);
+  if (options.keepBackup) KeepBackup(path, *temporary);
   if (::rename(temporary->c_str(), path.c_str()) != 0) {
     error = Failure("could not replace", path);
     ::unlink(temporary->c_str());

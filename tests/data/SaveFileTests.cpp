@@ -184,6 +184,30 @@ TEST(SaveFileCasesTest, AnUnreadableFileIsKeptAsideAndReplacedByTheBackupOrAFres
   }
 }
 
+// Trash-clean processes append an entry in every run, so this list grows without bound.
+TEST_F(SaveFileTest, ALargeRecordIsWrittenAndReadBack) {
+  constexpr size_t kEntries = 170000;
+  ASSERT_TRUE(DataManager::Init());
+  auto& list = DataManager::PlayerData()->TrashCleanProcessEntityDataList;
+  for (size_t i = 0; i < kEntries; ++i) {
+    auto entry = std::make_shared<TrashCleanProcessEntityDataType>();
+    entry->Hash = "trash-clean-process-" + std::to_string(i % 500);
+    entry->HittedCount = static_cast<int32_t>(i % 7);
+    list.push_back(entry);
+  }
+  ASSERT_TRUE(DataManager::SavePlayerPrefs());
+  // Beyond the 16 MiB that the reader once took.
+  EXPECT_GT(std::filesystem::file_size(env_.ProgressFile()), size_t{16} << 20);
+
+  DataTestEnvironment::Reset();
+  env_.Log().lines.clear();
+  ASSERT_TRUE(DataManager::Init());
+  EXPECT_TRUE(env_.Log().lines.empty()) << env_.Log().lines[0].text;
+  const auto& loaded = DataManager::PlayerData()->TrashCleanProcessEntityDataList;
+  ASSERT_EQ(loaded.size(), kEntries);
+  EXPECT_EQ(loaded.back()->Hash, "trash-clean-process-" + std::to_string((kEntries - 1) % 500));
+}
+
 TEST_F(SaveFileTest, AnUnreadableSettingsFileGivesEverythingOn) {
   DataTestEnvironment::WriteFile(env_.SettingsFile(), R"({"EnableMusic": "off"})");
   ASSERT_TRUE(DataManager::Init());

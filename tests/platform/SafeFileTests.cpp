@@ -21,6 +21,8 @@ namespace {
 using engine::SafeFile;
 
 constexpr size_t kAnySize = 1 << 20;
+const SafeFile::WriteOptions kWithBackup{.keepBackup = true};
+const SafeFile::WriteOptions kWithoutBackup{};
 
 std::optional<std::string> ReadBack(const std::filesystem::path& path) {
   std::string error;
@@ -54,15 +56,15 @@ TEST(SafeFile, ReplacesTheFileAndKeepsTheOneItReplacedWhenAsked) {
   const std::filesystem::path file = folder.Root() / "pp.dat";
   std::string error;
 
-  ASSERT_TRUE(SafeFile::Write(file, "first", true, error)) << error;
+  ASSERT_TRUE(SafeFile::Write(file, "first", kWithBackup, error)) << error;
   EXPECT_EQ(Names(folder.Root()), (std::set<std::string>{"pp.dat"}));
-  ASSERT_TRUE(SafeFile::Write(file, "second", true, error)) << error;
+  ASSERT_TRUE(SafeFile::Write(file, "second", kWithBackup, error)) << error;
   EXPECT_EQ(ReadBack(file), "second");
   EXPECT_EQ(ReadBack(SafeFile::BackupOf(file)), "first");
-  ASSERT_TRUE(SafeFile::Write(file, "third", false, error)) << error;
+  ASSERT_TRUE(SafeFile::Write(file, "third", kWithoutBackup, error)) << error;
   EXPECT_EQ(ReadBack(file), "third");
   EXPECT_EQ(ReadBack(SafeFile::BackupOf(file)), "first");
-  ASSERT_TRUE(SafeFile::Write(file, "", true, error)) << error;
+  ASSERT_TRUE(SafeFile::Write(file, "", kWithBackup, error)) << error;
   EXPECT_EQ(ReadBack(file), "");
   EXPECT_EQ(ReadBack(SafeFile::BackupOf(file)), "third");
   // No temporary or aside names are left behind.
@@ -72,7 +74,7 @@ TEST(SafeFile, ReplacesTheFileAndKeepsTheOneItReplacedWhenAsked) {
 TEST(SafeFile, AFailedWriteLeavesNoTraceAndSaysWhy) {
   AssetTestFolder folder;
   std::string error;
-  EXPECT_FALSE(SafeFile::Write(folder.Root() / "missing" / "pp.dat", "x", true, error));
+  EXPECT_FALSE(SafeFile::Write(folder.Root() / "missing" / "pp.dat", "x", kWithBackup, error));
   EXPECT_NE(error.find("pp.dat"), std::string::npos);
 
   // A folder in the way cannot be replaced by a file.
@@ -80,10 +82,25 @@ TEST(SafeFile, AFailedWriteLeavesNoTraceAndSaysWhy) {
   std::filesystem::create_directory(inTheWay);
   folder.Write("pp.dat/inside", "kept");
   error.clear();
-  EXPECT_FALSE(SafeFile::Write(inTheWay, "x", false, error));
+  EXPECT_FALSE(SafeFile::Write(inTheWay, "x", kWithoutBackup, error));
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(ReadBack(inTheWay / "inside"), "kept");
   EXPECT_EQ(Names(folder.Root()), (std::set<std::string>{"pp.dat"}));
+}
+
+TEST(SafeFile, RefusesToWriteMoreThanItsReaderTakes) {
+  AssetTestFolder folder;
+  const std::filesystem::path file = folder.Root() / "pp.dat";
+  const SafeFile::WriteOptions limited{.keepBackup = true, .maxBytes = 4};
+  std::string error;
+  ASSERT_TRUE(SafeFile::Write(file, "old", limited, error)) << error;
+  ASSERT_TRUE(SafeFile::Write(file, "1234", limited, error)) << error;
+
+  EXPECT_FALSE(SafeFile::Write(file, "12345", limited, error));
+  EXPECT_NE(error.find("5 bytes"), std::string::npos) << error;
+  EXPECT_EQ(ReadBack(file), "1234");
+  EXPECT_EQ(ReadBack(SafeFile::BackupOf(file)), "old");
+  EXPECT_EQ(Names(folder.Root()), (std::set<std::string>{"pp.dat", "pp.dat.bak"}));
 }
 
 TEST(SafeFile, WithoutHardLinksTheBackupIsACopyAndUnreadableFilesStillMoveAside) {
@@ -93,7 +110,7 @@ TEST(SafeFile, WithoutHardLinksTheBackupIsACopyAndUnreadableFilesStillMoveAside)
   const std::filesystem::path file = folder.Root() / "pp.dat";
   std::string error;
   for (const char* content : {"first", "second", "third"})
-    ASSERT_TRUE(SafeFile::Write(file, content, true, error)) << error;
+    ASSERT_TRUE(SafeFile::Write(file, content, kWithBackup, error)) << error;
   EXPECT_EQ(ReadBack(file), "third");
   EXPECT_EQ(ReadBack(SafeFile::BackupOf(file)), "second");
   EXPECT_TRUE(log.lines.empty());
@@ -122,7 +139,7 @@ TEST(SafeFile, ABackupThatCannotBeRefreshedNeverStopsTheWrite) {
     folder.Write("pp.dat.bak/inside", "kept");
 
     std::string error;
-    EXPECT_TRUE(SafeFile::Write(file, "new", true, error)) << error;
+    EXPECT_TRUE(SafeFile::Write(file, "new", kWithBackup, error)) << error;
     EXPECT_EQ(ReadBack(file), "new");
     EXPECT_EQ(ReadBack(folder.Root() / "pp.dat.bak" / "inside"), "kept");
     ASSERT_EQ(log.lines.size(), 1u);
@@ -140,7 +157,7 @@ TEST(SafeFile, AWriterKilledAtAnyInstantLeavesACompleteFile) {
   const std::string contents[2] = {std::string(200000, 'a') + "end-a",
                                    std::string(150000, 'b') + "end-b"};
   std::string error;
-  ASSERT_TRUE(SafeFile::Write(file, contents[0], true, error)) << error;
+  ASSERT_TRUE(SafeFile::Write(file, contents[0], kWithBackup, error)) << error;
 
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE(seed);
@@ -151,7 +168,7 @@ TEST(SafeFile, AWriterKilledAtAnyInstantLeavesACompleteFile) {
     ASSERT_GE(writer, 0);
     if (writer == 0) {
       std::string childError;
-      for (unsigned i = 0;; ++i) SafeFile::Write(file, contents[i % 2], true, childError);
+      for (unsigned i = 0;; ++i) SafeFile::Write(file, contents[i % 2], kWithBackup, childError);
     }
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
     ::kill(writer, SIGKILL);
