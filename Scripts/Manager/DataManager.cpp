@@ -73,6 +73,7 @@ std::unique_ptr<BaseDataScriptableObject>& DataManager::_baseDataSO() {
 
 bool DataManager::Init() {
   if (!LoadBaseData()) return false;
+  RemoveStaleTemporaries();
   LoadPlayerPrefs();
   LoadGameSettings();
   return true;
@@ -123,6 +124,12 @@ bool DataManager::LoadBaseData() {
   LogSystem::Log("The base data cannot be loaded: " + error, Importance::veryImportant,
                  Notification::Error);
   return false;
+}
+
+// Saves killed half-way leave their temporary files; nothing else ever removes them.
+void DataManager::RemoveStaleTemporaries() {
+  engine::SafeFile::RemoveStaleTemporaries(PlayerPrefsPath());
+  engine::SafeFile::RemoveStaleTemporaries(GameSettingsPath());
 }
 
 std::unique_ptr<PlayerPrefsDataObject> DataManager::ReadPlayerPrefsFile(

@@ -62,6 +62,7 @@ class DataManager {
   static std::unique_ptr<PlayerPrefsDataObject>& _playerData();
   static std::unique_ptr<BaseDataScriptableObject>& _baseDataSO();
   static bool LoadBaseData();
+  static void RemoveStaleTemporaries();
   static void LoadPlayerPrefs();
   static std::unique_ptr<PlayerPrefsDataObject> LoadPlayerPrefsBackup();
   static void LoadGameSettings();

@@ -43,6 +43,10 @@ nlohmann::json ToJson(const Notification& n) {
 
 }  // namespace
 
+Notifications::Notifications() {
+  SafeFile::RemoveStaleTemporaries(FilePath());
+}
+
 Notifications& Notifications::Current() {
   return Engine::Current().Service<Notifications>();
 }

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -15,8 +17,9 @@ namespace engine {
 namespace {
 
 constexpr int kMostAsideNames = 1000;
-// What a write adds to the file's name for its temporary file.
+// What a write adds to the file's name for its temporary file, and mkstemp's letters after it.
 constexpr const char* kTemporaryInfix = ".tmp-";
+constexpr size_t kTemporaryLetters = 6;
 // What the second name of a replaced file adds to its temporary file's name.
 constexpr const char* kBackupSuffix = ".bak";
 
@@ -166,6 +169,16 @@ void KeepBackup(const std::filesystem::path& path, const std::filesystem::path& 
     Log::Warning("Saving " + path.filename().string() + " without refreshing its backup: " + error);
 }
 
+// name is prefix followed by what mkstemp put in place of "XXXXXX", and optionally the suffix.
+bool IsTemporaryName(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return false;
+  name.remove_prefix(prefix.size());
+  if (name.ends_with(kBackupSuffix)) name.remove_suffix(std::string_view(kBackupSuffix).size());
+  return name.size() == kTemporaryLetters && std::all_of(name.begin(), name.end(), [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c)) != 0;
+         });
+}
+
 std::string UtcStamp() {
   const std::time_t now = std::time(nullptr);
   std::tm utc{};
@@ -250,6 +263,16 @@ std::optional<std::filesystem::path> SafeFile::MoveAside(const std::filesystem::
     return aside;
   }
   return std::nullopt;
+}
+
+void SafeFile::RemoveStaleTemporaries(const std::filesystem::path& path) {
+  const std::string prefix = path.filename().string() + kTemporaryInfix;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(FolderOf(path), error)) {
+    const std::filesystem::path& name = entry.path();
+    if (IsTemporaryName(name.filename().string(), prefix) && entry.is_regular_file(error))
+      ::unlink(name.c_str());
+  }
 }
 
 std::filesystem::path SafeFile::BackupOf(const std::filesystem::path& path) {

@@ -36,6 +36,9 @@ class SafeFile {
   // Renames path to path + ".unreadable-<UTC time>" (with "-2", "-3"... when that exists) so
   // nothing replaces it; the new path, or nothing when there was no file or it could not be moved.
   static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);
+  // Removes what interrupted writes of path left beside it (its temporary files and their
+  // backup names), and nothing else; call it before this process first writes path.
+  static void RemoveStaleTemporaries(const std::filesystem::path& path);
   // path + ".bak".
   static std::filesystem::path BackupOf(const std::filesystem::path& path);
 

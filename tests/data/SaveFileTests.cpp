@@ -6,6 +6,7 @@
 
 #include "data/DataTestEnvironment.h"
 #include "engine/assets/JsonRecord.h"
+#include "engine/platform/Notifications.h"
 #include "engine/platform/ProgressCipher.h"
 
 namespace {
@@ -206,6 +207,22 @@ TEST_F(SaveFileTest, ALargeRecordIsWrittenAndReadBack) {
   const auto& loaded = DataManager::PlayerData()->TrashCleanProcessEntityDataList;
   ASSERT_EQ(loaded.size(), kEntries);
   EXPECT_EQ(loaded.back()->Hash, "trash-clean-process-" + std::to_string((kEntries - 1) % 500));
+}
+
+TEST_F(SaveFileTest, StartingRemovesTheTemporariesOfInterruptedSavesAndNothingElse) {
+  const std::vector<std::string> others = {"notes.tmp-Ab12Cd", "pp.dat.tmp-Ab12Cd3",
+                                           "pp.dat.unreadable-20250101T000000Z"};
+  for (const std::string& name : others) DataTestEnvironment::WriteFile(env_.Folder() / name, "x");
+  for (const char* name : {"pp.dat.tmp-Ab12Cd", "pp.dat.tmp-Ab12Cd.bak", "gs.dat.tmp-Xy34Zw",
+                           "notifications.json.tmp-Qr56St"})
+    DataTestEnvironment::WriteFile(env_.Folder() / name, "x");
+
+  ASSERT_TRUE(DataManager::Init());
+  engine::Engine::Current().Service<engine::Notifications>();
+  std::vector<std::string> expected = others;
+  expected.insert(expected.end(), {"gs.dat", "pp.dat"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(env_.FileNames(), expected);
 }
 
 TEST_F(SaveFileTest, AnUnreadableSettingsFileGivesEverythingOn) {

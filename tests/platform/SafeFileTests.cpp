@@ -149,6 +149,29 @@ TEST(SafeFile, ABackupThatCannotBeRefreshedNeverStopsTheWrite) {
   }
 }
 
+TEST(SafeFile, RemovesOnlyWhatInterruptedWritesOfItsFileLeft) {
+  AssetTestFolder folder;
+  const std::set<std::string> others = {"pp.dat",
+                                        "pp.dat.bak",
+                                        "pp.dat.unreadable-20250101T000000Z",
+                                        "pp.dat.tmp-a1B2c",
+                                        "pp.dat.tmp-a1B2c3d4",
+                                        "pp.dat.tmp-a1_2c3",
+                                        "pp.dat.tmp-a1B2c3.old",
+                                        "gs.dat.tmp-a1B2c3",
+                                        "xpp.dat.tmp-a1B2c3",
+                                        "notes.txt"};
+  for (const std::string& name : others) folder.Write(name, "x");
+  for (const char* name : {"pp.dat.tmp-a1B2c3", "pp.dat.tmp-Zz9900.bak"}) folder.Write(name, "x");
+  // A folder is nothing a write leaves.
+  folder.Write("pp.dat.tmp-d1r2c3/inside", "x");
+
+  SafeFile::RemoveStaleTemporaries(folder.Root() / "pp.dat");
+  std::set<std::string> left = others;
+  left.insert("pp.dat.tmp-d1r2c3");
+  EXPECT_EQ(Names(folder.Root()), left);
+}
+
 // A writer killed at any instant must leave a complete file under the name, else under the backup.
 TEST(SafeFile, AWriterKilledAtAnyInstantLeavesACompleteFile) {
   AssetTestFolder folder;
