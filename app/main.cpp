@@ -80,6 +80,19 @@ bool StartGame(engine::Engine& engine) {
   return engine.Service<engine::Templates>().Instantiate(kStartTemplate) != nullptr;
 }
 
+// Picks the folder for the save files: the one asked for, else the per-user default. False
+// (with one line saying why) when it cannot be used.
+bool OpenDataFolder(const Options& options) {
+  std::string error;
+  if (options.dataDir.empty() ? engine::DataFolder::UseDefault(error)
+                              : engine::DataFolder::SetPath(options.dataDir, error))
+    return true;
+  std::cerr << "Cannot use the data folder "
+            << (options.dataDir.empty() ? "(the per-user default)" : options.dataDir) << ": "
+            << error << "\n";
+  return false;
+}
+
 void RunFixedFrames(engine::Engine& engine, const std::optional<int64_t>& frames) {
   for (int64_t frame = 0; !stopRequested && (!frames || frame < *frames); ++frame)
     engine.Frame(kHeadlessStep);
@@ -89,6 +102,12 @@ void RunFixedFrames(engine::Engine& engine, const std::optional<int64_t>& frames
 // pauses, so the progress is saved (closing the window does this already).
 void Leave(engine::Engine& engine) {
   engine.SetApplicationPaused(true);
+}
+
+// A run whose progress was not saved at the end must not look like a success; the save itself
+// has already logged why.
+int ExitCode() {
+  return DataManager::LastSaveFailed() ? 1 : 0;
 }
 
 // The last drawn frame, read back from the GL context, as a PNG file.
@@ -110,7 +129,7 @@ int RunHeadless(const Options& options) {
   if (!StartGame(engine)) return 1;
   RunFixedFrames(engine, options.frames);
   Leave(engine);
-  return 0;
+  return ExitCode();
 }
 
 // A real window, or with --headless an offscreen one whose frames are drawn for a screenshot.
@@ -140,21 +159,18 @@ int RunWithWindow(const Options& options) {
                     engine::PlatformLoop::Stop::FramesDone;
     if (lastFrameKept) Leave(engine);
   }
-  if (options.screenshot.empty()) return 0;
+  if (options.screenshot.empty()) return ExitCode();
   if (!lastFrameKept) {
     std::cerr << "Cannot write " << options.screenshot
               << ": the window closed before the last of --frames\n";
     return 1;
   }
-  return SaveScreenshot(engine, options.screenshot) ? 0 : 1;
+  return SaveScreenshot(engine, options.screenshot) ? ExitCode() : 1;
 }
 
 int Run(const Options& options) {
   if (!options.printSave.empty()) return PrintSave(options.printSave);
-  if (!options.dataDir.empty() && !engine::DataFolder::SetPath(options.dataDir)) {
-    std::cerr << "Cannot use the data folder " << options.dataDir << "\n";
-    return 1;
-  }
+  if (!OpenDataFolder(options)) return 1;
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
   if (options.headless && options.screenshot.empty()) return RunHeadless(options);

@@ -21,6 +21,7 @@ struct Store {
   std::unique_ptr<PlayerPrefsDataObject> playerData;
   std::string playerPrefsPath;
   std::string gameSettingsPath;
+  bool lastSaveFailed = false;
 };
 
 Store& TheStore() {
@@ -196,12 +197,18 @@ bool DataManager::SavePlayerPrefs() {
   std::string error;
   const auto cipherText = engine::ProgressCipher::Encipher(
       engine::JsonRecord::Write(*record), engine::CipherSettings::Current(), error);
-  if (cipherText && engine::SafeFile::Write(PlayerPrefsPath(), *cipherText,
-                                            {.keepBackup = true, .maxBytes = kMaxFileBytes}, error))
-    return true;
-  LogSystem::Log("Cannot write the progress file " + PlayerPrefsPath() + ": " + error,
+  const bool saved =
+      cipherText && engine::SafeFile::Write(PlayerPrefsPath(), *cipherText,
+                                            {.keepBackup = true, .maxBytes = kMaxFileBytes}, error);
+  TheStore().lastSaveFailed = !saved;
+  if (saved) return true;
+  LogSystem::Log("The progress is not saved: cannot write " + PlayerPrefsPath() + ": " + error,
                  Importance::veryImportant, Notification::Error);
   return false;
+}
+
+bool DataManager::LastSaveFailed() {
+  return TheStore().lastSaveFailed;
 }
 
 bool DataManager::SaveGameSettings() {
@@ -211,7 +218,7 @@ bool DataManager::SaveGameSettings() {
   if (engine::SafeFile::Write(GameSettingsPath(), engine::JsonRecord::Write(*settings),
                               {.maxBytes = kMaxFileBytes}, error))
     return true;
-  LogSystem::Log("Cannot write the settings file " + GameSettingsPath() + ": " + error,
+  LogSystem::Log("The settings are not saved: cannot write " + GameSettingsPath() + ": " + error,
                  Importance::veryImportant, Notification::Error);
   return false;
 }

@@ -42,6 +42,8 @@ class DataManager {
   // version stays beside it as a backup. False (logged) when the write fails.
   static bool SavePlayerPrefs();
   static bool SaveGameSettings();
+  // Whether the latest SavePlayerPrefs failed, so the host can tell the player on the way out.
+  static bool LastSaveFailed();
 
   // The data folder's files, fixed on first use.
   static const std::string& PlayerPrefsPath();

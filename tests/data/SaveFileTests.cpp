@@ -209,6 +209,24 @@ TEST_F(SaveFileTest, ALargeRecordIsWrittenAndReadBack) {
   EXPECT_EQ(loaded.back()->Hash, "trash-clean-process-" + std::to_string((kEntries - 1) % 500));
 }
 
+TEST_F(SaveFileTest, AFailedSaveSaysSoOnceAndIsRememberedUntilASaveSucceeds) {
+  ASSERT_TRUE(DataManager::Init());
+  EXPECT_FALSE(DataManager::LastSaveFailed());
+  std::filesystem::remove_all(env_.Folder());
+  env_.Log().lines.clear();
+
+  EXPECT_FALSE(DataManager::SavePlayerPrefs());
+  EXPECT_TRUE(DataManager::LastSaveFailed());
+  ASSERT_EQ(env_.Log().lines.size(), 1u);
+  EXPECT_EQ(env_.Log().lines[0].level, engine::LogLevel::Error);
+  EXPECT_TRUE(env_.Log().Contains("The progress is not saved"));
+  EXPECT_TRUE(env_.Log().Contains("No such file or directory"));
+
+  std::filesystem::create_directories(env_.Folder());
+  EXPECT_TRUE(DataManager::SavePlayerPrefs());
+  EXPECT_FALSE(DataManager::LastSaveFailed());
+}
+
 TEST_F(SaveFileTest, StartingRemovesTheTemporariesOfInterruptedSavesAndNothingElse) {
   const std::vector<std::string> others = {"notes.tmp-Ab12Cd", "pp.dat.tmp-Ab12Cd3",
                                            "pp.dat.unreadable-20250101T000000Z"};
