@@ -62,6 +62,21 @@ std::optional<glm::ivec2> ParseSize(const std::string& text) {
   return glm::ivec2{*width, *height};
 }
 
+// A whole number from 0 to the largest int64 passes; the message says what is expected instead
+// of printing the range of a double.
+std::string CheckFrameCount(const std::string& text) {
+  int64_t value = 0;
+  const char* last = text.data() + text.size();
+  const auto [end, status] = std::from_chars(text.data(), last, value);
+  if (status == std::errc() && end == last && value >= 0) return {};
+  return "expected a whole number of frames, 0 or more";
+}
+
+// An empty name would silently mean "not given" (or the current folder).
+std::string CheckNotEmpty(const std::string& text) {
+  return text.empty() ? "expected a name, not an empty text" : std::string();
+}
+
 // The deciphered progress record as JSON on standard output.
 int PrintSave(const std::string& file) {
   std::string error;
@@ -186,7 +201,7 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", options.headless,
                "No window and no audio device; fixed 1/60 s frames as fast as possible");
   app.add_option("--frames", options.frames, "Stop after this many frames")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CheckFrameCount, "N");
   app.add_option("--size", size, "Window size in pixels, WxH (default 540x960)")
       ->check(
           [](const std::string& text) {
@@ -196,10 +211,12 @@ int main(int argc, char** argv) {
           },
           "WxH");
   app.add_option("--screenshot", options.screenshot,
-                 "After the last frame, write what the screen shows to this PNG file");
-  app.add_option("--data-dir", options.dataDir, "Folder for the save files");
-  app.add_option("--print-save", options.printSave,
-                 "Print the progress file FILE as JSON and exit");
+                 "After the last frame, write what the screen shows to this PNG file")
+      ->check(CheckNotEmpty, "FILE");
+  app.add_option("--data-dir", options.dataDir, "Folder for the save files")
+      ->check(CheckNotEmpty, "DIR");
+  app.add_option("--print-save", options.printSave, "Print the progress file FILE as JSON and exit")
+      ->check(CheckNotEmpty, "FILE");
   CLI11_PARSE(app, argc, argv);
   if (!size.empty()) options.size = *ParseSize(size);
   return Run(options);
