@@ -64,6 +64,21 @@ std::optional<glm::ivec2> ParseSize(const std::string& text) {
   return glm::ivec2{*width, *height};
 }
 
+// A whole number from 0 to the largest int64 passes; the message says what is expected instead
+// of printing the range of a double.
+std::string CheckFrameCount(const std::string& text) {
+  int64_t value = 0;
+  const char* last = text.data() + text.size();
+  const auto [end, status] = std::from_chars(text.data(), last, value);
+  if (status == std::errc() && end == last && value >= 0) return {};
+  return "expected a whole number of frames, 0 or more";
+}
+
+// An empty name would silently mean "not given" (or the current folder).
+std::string CheckNotEmpty(const std::string& text) {
+  return text.empty() ? "expected a name, not an empty text" : std::string();
+}
+
 // The deciphered progress record as JSON on standard output.
 int PrintSave(const std::string& file) {
   std::string error;
@@ -91,6 +106,19 @@ int GameExitCode(engine::Engine& engine) {
   return engine.Service<engine::Application>().ExitCode();
 }
 
+// Picks the folder for the save files: the one asked for, else the per-user default. False
+// (with one line saying why) when it cannot be used.
+bool OpenDataFolder(const Options& options) {
+  std::string error;
+  if (options.dataDir.empty() ? engine::DataFolder::UseDefault(error)
+                              : engine::DataFolder::SetPath(options.dataDir, error))
+    return true;
+  std::cerr << "Cannot use the data folder "
+            << (options.dataDir.empty() ? "(the per-user default)" : options.dataDir) << ": "
+            << error << "\n";
+  return false;
+}
+
 void RunFixedFrames(engine::Engine& engine, const std::optional<int64_t>& frames) {
   for (int64_t frame = 0; !stopRequested && !GameQuit(engine) && (!frames || frame < *frames);
        ++frame)
@@ -101,6 +129,12 @@ void RunFixedFrames(engine::Engine& engine, const std::optional<int64_t>& frames
 // pauses, so the progress is saved (closing the window does this already).
 void Leave(engine::Engine& engine) {
   engine.SetApplicationPaused(true);
+}
+
+// A run whose progress was not saved at the end must not look like a success; the save itself
+// has already logged why.
+int ExitCode() {
+  return DataManager::LastSaveFailed() ? 1 : 0;
 }
 
 // The last drawn frame, read back from the GL context, as a PNG file.
@@ -123,7 +157,7 @@ int RunHeadless(const Options& options) {
   RunFixedFrames(engine, options.frames);
   if (GameQuit(engine)) return GameExitCode(engine);
   Leave(engine);
-  return 0;
+  return ExitCode();
 }
 
 // A real window, or with --headless an offscreen one whose frames are drawn for a screenshot.
@@ -155,21 +189,18 @@ int RunWithWindow(const Options& options) {
     if (GameQuit(engine)) return GameExitCode(engine);
     if (lastFrameKept) Leave(engine);
   }
-  if (options.screenshot.empty()) return 0;
+  if (options.screenshot.empty()) return ExitCode();
   if (!lastFrameKept) {
     std::cerr << "Cannot write " << options.screenshot
               << ": the window closed before the last of --frames\n";
     return 1;
   }
-  return SaveScreenshot(engine, options.screenshot) ? 0 : 1;
+  return SaveScreenshot(engine, options.screenshot) ? ExitCode() : 1;
 }
 
 int Run(const Options& options) {
   if (!options.printSave.empty()) return PrintSave(options.printSave);
-  if (!options.dataDir.empty() && !engine::DataFolder::SetPath(options.dataDir)) {
-    std::cerr << "Cannot use the data folder " << options.dataDir << "\n";
-    return 1;
-  }
+  if (!OpenDataFolder(options)) return 1;
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
   if (options.headless && options.screenshot.empty()) return RunHeadless(options);
@@ -185,7 +216,7 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", options.headless,
                "No window and no audio device; fixed 1/60 s frames as fast as possible");
   app.add_option("--frames", options.frames, "Stop after this many frames")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CheckFrameCount, "N");
   app.add_option("--size", size, "Window size in pixels, WxH (default 540x960)")
       ->check(
           [](const std::string& text) {
@@ -195,10 +226,12 @@ int main(int argc, char** argv) {
           },
           "WxH");
   app.add_option("--screenshot", options.screenshot,
-                 "After the last frame, write what the screen shows to this PNG file");
-  app.add_option("--data-dir", options.dataDir, "Folder for the save files");
-  app.add_option("--print-save", options.printSave,
-                 "Print the progress file FILE as JSON and exit");
+                 "After the last frame, write what the screen shows to this PNG file")
+      ->check(CheckNotEmpty, "FILE");
+  app.add_option("--data-dir", options.dataDir, "Folder for the save files")
+      ->check(CheckNotEmpty, "DIR");
+  app.add_option("--print-save", options.printSave, "Print the progress file FILE as JSON and exit")
+      ->check(CheckNotEmpty, "FILE");
   CLI11_PARSE(app, argc, argv);
   if (!size.empty()) options.size = *ParseSize(size);
   return Run(options);

@@ -21,6 +21,7 @@ struct Store {
   std::unique_ptr<PlayerPrefsDataObject> playerData;
   std::string playerPrefsPath;
   std::string gameSettingsPath;
+  bool lastSaveFailed = false;
 };
 
 Store& TheStore() {
@@ -118,6 +119,7 @@ std::unique_ptr<BaseDataScriptableObject>& DataManager::_baseDataSO() {
 
 bool DataManager::Init() {
   if (!LoadBaseData()) return false;
+  RemoveStaleTemporaries();
   LoadPlayerPrefs();
   LoadGameSettings();
   return true;
@@ -162,6 +164,12 @@ bool DataManager::LoadBaseData() {
   store.baseData = std::move(baseData);
   store.baseDataSO = std::move(prepared);
   return true;
+}
+
+// Saves killed half-way leave their temporary files; nothing else ever removes them.
+void DataManager::RemoveStaleTemporaries() {
+  engine::SafeFile::RemoveStaleTemporaries(PlayerPrefsPath());
+  engine::SafeFile::RemoveStaleTemporaries(GameSettingsPath());
 }
 
 std::unique_ptr<PlayerPrefsDataObject> DataManager::ReadPlayerPrefsFile(
@@ -228,21 +236,28 @@ bool DataManager::SavePlayerPrefs() {
   std::string error;
   const auto cipherText = engine::ProgressCipher::Encipher(
       engine::JsonRecord::Write(*record), engine::CipherSettings::Current(), error);
-  if (cipherText && engine::SafeFile::Write(PlayerPrefsPath(), *cipherText, true, error))
-    return true;
-  LogSystem::Log("Cannot write the progress file " + PlayerPrefsPath() + ": " + error,
+  const bool saved =
+      cipherText && engine::SafeFile::Write(PlayerPrefsPath(), *cipherText,
+                                            {.keepBackup = true, .maxBytes = kMaxFileBytes}, error);
+  TheStore().lastSaveFailed = !saved;
+  if (saved) return true;
+  LogSystem::Log("The progress is not saved: cannot write " + PlayerPrefsPath() + ": " + error,
                  Importance::veryImportant, Notification::Error);
   return false;
+}
+
+bool DataManager::LastSaveFailed() {
+  return TheStore().lastSaveFailed;
 }
 
 bool DataManager::SaveGameSettings() {
   GameSettingsDataObject* settings = GameSettings();
   if (!settings) return false;
   std::string error;
-  if (engine::SafeFile::Write(GameSettingsPath(), engine::JsonRecord::Write(*settings), false,
-                              error))
+  if (engine::SafeFile::Write(GameSettingsPath(), engine::JsonRecord::Write(*settings),
+                              {.maxBytes = kMaxFileBytes}, error))
     return true;
-  LogSystem::Log("Cannot write the settings file " + GameSettingsPath() + ": " + error,
+  LogSystem::Log("The settings are not saved: cannot write " + GameSettingsPath() + ": " + error,
                  Importance::veryImportant, Notification::Error);
   return false;
 }

@@ -20,8 +20,10 @@ class DataManager {
   using BaseDataObject = ::BaseDataObject;
   using BaseDataEntity = ::BaseDataEntity;
 
-  // Far above any real record; a bigger file is refused before it is read.
-  static constexpr size_t kMaxFileBytes = size_t{16} << 20;
+  // The largest file either record may have, on reading and on writing alike, so the game never
+  // writes a file it would then refuse. A progress record of 170,000 trash-clean entries takes
+  // 18.4 MB; a record that would not fit is not written and the previous file stays.
+  static constexpr size_t kMaxFileBytes = size_t{64} << 20;
 
   // Loads the base data, then the progress record, then the settings; an unreadable record is
   // replaced by a fresh one, written at once. False (logged) only when the base data cannot be
@@ -40,6 +42,8 @@ class DataManager {
   // version stays beside it as a backup. False (logged) when the write fails.
   static bool SavePlayerPrefs();
   static bool SaveGameSettings();
+  // Whether the latest SavePlayerPrefs failed, so the host can tell the player on the way out.
+  static bool LastSaveFailed();
 
   // The data folder's files, fixed on first use.
   static const std::string& PlayerPrefsPath();
@@ -60,6 +64,7 @@ class DataManager {
   static std::unique_ptr<PlayerPrefsDataObject>& _playerData();
   static std::unique_ptr<BaseDataScriptableObject>& _baseDataSO();
   static bool LoadBaseData();
+  static void RemoveStaleTemporaries();
   static void LoadPlayerPrefs();
   static std::unique_ptr<PlayerPrefsDataObject> LoadPlayerPrefsBackup();
   static void LoadGameSettings();

@@ -43,6 +43,10 @@ nlohmann::json ToJson(const Notification& n) {
 
 }  // namespace
 
+Notifications::Notifications() {
+  SafeFile::RemoveStaleTemporaries(FilePath());
+}
+
 Notifications& Notifications::Current() {
   return Engine::Current().Service<Notifications>();
 }
@@ -85,7 +89,7 @@ void Notifications::WriteFile() const {
   for (const Notification& n : pending_) pending.push_back(ToJson(n));
   const nlohmann::json document = {{"channels", channels}, {"pending", pending}};
   std::string error;
-  if (!SafeFile::Write(FilePath(), document.dump(2), false, error))
+  if (!SafeFile::Write(FilePath(), document.dump(2), {}, error))
     Log::Error("Cannot write the pending notifications: " + error);
 }
 

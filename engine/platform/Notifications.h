@@ -36,6 +36,9 @@ class Notifications : public EngineService {
  public:
   static constexpr const char* kFileName = "notifications.json";
 
+  // Clears what interrupted writes of the file left behind.
+  Notifications();
+
   static Notifications& Current();
 
   // Registering an id again replaces that channel.

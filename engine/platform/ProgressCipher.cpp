@@ -122,7 +122,22 @@ int CanonicalPadding(std::string_view text) {
   return static_cast<int>(padding);
 }
 
-std::optional<std::string> DecodeBase64(std::string_view text, std::string& error) {
+bool IsAsciiWhitespace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// Tools wrap Base64 at 64 or 76 columns and end it with a newline (CRLF on some systems); only
+// the letters carry the bytes.
+std::string WithoutWhitespace(std::string_view text) {
+  std::string letters;
+  letters.reserve(text.size());
+  for (char c : text)
+    if (!IsAsciiWhitespace(c)) letters += c;
+  return letters;
+}
+
+std::optional<std::string> DecodeBase64(std::string_view wrapped, std::string& error) {
+  const std::string text = WithoutWhitespace(wrapped);
   const int padding = text.size() > kLargestInput ? -1 : CanonicalPadding(text);
   if (padding < 0) {
     error = "the text is not Base64";
@@ -212,6 +227,11 @@ std::optional<std::string> ProgressCipher::Decipher(std::string_view base64,
   std::optional<std::string> plainText = RunCipher(*cipherText, settings, false, error);
   if (!plainText) return std::nullopt;
   plainText->erase(plainText->find_last_not_of('\0') + 1);
+  // Only the padding is zeros: a zero byte inside would end the JSON text there, silently.
+  if (plainText->find('\0') != std::string::npos) {
+    error = "the deciphered text holds a zero byte before its end";
+    return std::nullopt;
+  }
   if (!IsUtf8(*plainText)) {
     error = "the deciphered text is not UTF-8 (a wrong key or a damaged file)";
     return std::nullopt;

@@ -17,7 +17,8 @@ struct CipherSettings {
   static CipherSettings Current();
 };
 
-// AES-128-CBC with a PBKDF2-HMAC-SHA1 key (1000 iterations), zero padding, standard Base64.
+// AES-128-CBC with a PBKDF2-HMAC-SHA1 key (1000 iterations), zero padding, standard Base64
+// written on one line.
 // Errors are short and never hold the key, the password or the plain text.
 class ProgressCipher {
  public:
@@ -26,8 +27,9 @@ class ProgressCipher {
   static std::optional<std::string> Encipher(std::string_view plainText,
                                              const CipherSettings& settings, std::string& error);
   // The plain text with trailing zero bytes removed, or nothing with `error` saying why: text
-  // that is not canonical Base64, a cipher text that is not a positive multiple of 16 bytes, or
-  // deciphered bytes that are not UTF-8 (which is what a wrong key gives).
+  // that is not canonical Base64 once its whitespace is left out (line breaks, a final newline),
+  // a cipher text that is not a positive multiple of 16 bytes, deciphered bytes that are not
+  // UTF-8 (which is what a wrong key gives) or that hold a zero byte before the padding.
   static std::optional<std::string> Decipher(std::string_view base64,
                                              const CipherSettings& settings, std::string& error);
 };

@@ -4,15 +4,24 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
 namespace {
 
 constexpr int kMostAsideNames = 1000;
+// What a write adds to the file's name for its temporary file, and mkstemp's letters after it.
+constexpr const char* kTemporaryInfix = ".tmp-";
+constexpr size_t kTemporaryLetters = 6;
+// What the second name of a replaced file adds to its temporary file's name.
+constexpr const char* kBackupSuffix = ".bak";
 
 class Descriptor {
  public:
@@ -49,6 +58,12 @@ bool Exists(const std::filesystem::path& path) {
   return ::lstat(path.c_str(), &status) == 0;
 }
 
+// A folder in the way is no file of ours to back up or keep aside; it stays where it is.
+bool IsFolder(const std::filesystem::path& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 bool WriteAll(int fd, std::string_view content) {
   while (!content.empty()) {
     const ssize_t written = ::write(fd, content.data(), content.size());
@@ -59,54 +74,9 @@ bool WriteAll(int fd, std::string_view content) {
   return true;
 }
 
-// A rename is only durable once the folder that holds the names is on disk too.
-bool SyncFolder(const std::filesystem::path& folder) {
-  Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  return fd.IsOpen() && ::fsync(fd.Get()) == 0;
-}
-
-std::optional<std::filesystem::path> WriteTemporary(const std::filesystem::path& path,
-                                                    std::string_view content, std::string& error) {
-  std::string name = path.string() + ".tmp-XXXXXX";
-  Descriptor fd(::mkstemp(name.data()));
-  if (!fd.IsOpen()) {
-    error = Failure("could not create a temporary file for", path);
-    return std::nullopt;
-  }
-  if (!WriteAll(fd.Get(), content) || ::fsync(fd.Get()) != 0 || !fd.Close()) {
-    error = Failure("could not write", name);
-    ::unlink(name.c_str());
-    return std::nullopt;
-  }
-  return name;
-}
-
-// The old file gets a second name, built aside and renamed onto the backup, so the main file is
-// never absent or partial and the backup is always some earlier complete file. Renaming the old
-// file away instead would leave an instant with no main file.
-bool KeepBackup(const std::filesystem::path& path, const std::filesystem::path& temporary,
-                std::string& error) {
-  if (!Exists(path)) return true;
-  const std::filesystem::path link = temporary.string() + ".bak";
-  if (::link(path.c_str(), link.c_str()) != 0) {
-    error = Failure("could not keep a backup of", path);
-    return false;
-  }
-  const bool moved = ::rename(link.c_str(), SafeFile::BackupOf(path).c_str()) == 0;
-  if (!moved) error = Failure("could not keep a backup of", path);
-  // When the backup already was this very file (a write stopped just before its final rename),
-  // rename succeeds without removing the aside name.
-  ::unlink(link.c_str());
-  return moved;
-}
-
-std::string UtcStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  ::gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
+// On disk, or false with errno saying why.
+bool WriteAndFlush(Descriptor& fd, std::string_view content) {
+  return WriteAll(fd.Get(), content) && ::fsync(fd.Get()) == 0 && fd.Close();
 }
 
 bool ReadAll(int fd, size_t maxBytes, std::string& content) {
@@ -125,19 +95,115 @@ bool ReadAll(int fd, size_t maxBytes, std::string& content) {
   }
 }
 
+// A rename is only durable once the folder that holds the names is on disk too.
+bool SyncFolder(const std::filesystem::path& folder) {
+  Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return fd.IsOpen() && ::fsync(fd.Get()) == 0;
+}
+
+SafeFile::HardLink& HardLinkCall() {
+  static SafeFile::HardLink link = &::link;
+  return link;
+}
+
+std::optional<std::filesystem::path> WriteTemporary(const std::filesystem::path& path,
+                                                    std::string_view content, std::string& error) {
+  std::string name = path.string() + kTemporaryInfix + "XXXXXX";
+  Descriptor fd(::mkstemp(name.data()));
+  if (!fd.IsOpen()) {
+    error = Failure("could not create a temporary file for", path);
+    return std::nullopt;
+  }
+  if (!WriteAndFlush(fd, content)) {
+    error = Failure("could not write", name);
+    ::unlink(name.c_str());
+    return std::nullopt;
+  }
+  return name;
+}
+
+// A complete, flushed copy under a new name, for file systems without hard links.
+bool CopyWhole(const std::filesystem::path& from, const std::filesystem::path& to,
+               std::string& error) {
+  std::string content;
+  Descriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!source.IsOpen() || !ReadAll(source.Get(), content.max_size(), content)) {
+    error = Failure("could not read", from);
+    return false;
+  }
+  Descriptor copy(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  if (!copy.IsOpen()) {
+    error = Failure("could not create a copy of", from);
+    return false;
+  }
+  if (!WriteAndFlush(copy, content)) {
+    error = Failure("could not write a copy of", from);
+    ::unlink(to.c_str());
+    return false;
+  }
+  return true;
+}
+
+// The old file gets a second name, built aside and renamed onto the backup, so the main file is
+// never absent or partial and the backup is always some earlier complete file. Renaming the old
+// file away instead would leave an instant with no main file. A hard link costs nothing; where
+// the file system or sandbox refuses one, a copy does the same job.
+bool RefreshBackup(const std::filesystem::path& path, const std::filesystem::path& temporary,
+                   std::string& error) {
+  const std::filesystem::path aside = temporary.string() + kBackupSuffix;
+  if (HardLinkCall()(path.c_str(), aside.c_str()) != 0 && !CopyWhole(path, aside, error))
+    return false;
+  const bool moved = ::rename(aside.c_str(), SafeFile::BackupOf(path).c_str()) == 0;
+  if (!moved) error = Failure("could not rename the backup of", path);
+  // When the backup already was this very file (a write stopped just before its final rename),
+  // rename succeeds without removing the aside name.
+  ::unlink(aside.c_str());
+  return moved;
+}
+
+// Losing the newest progress would be worse than keeping an older backup, so the write goes on.
+void KeepBackup(const std::filesystem::path& path, const std::filesystem::path& temporary) {
+  if (!Exists(path) || IsFolder(path)) return;
+  std::string error;
+  if (!RefreshBackup(path, temporary, error))
+    Log::Warning("Saving " + path.filename().string() + " without refreshing its backup: " + error);
+}
+
+// name is prefix followed by what mkstemp put in place of "XXXXXX", and optionally the suffix.
+bool IsTemporaryName(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return false;
+  name.remove_prefix(prefix.size());
+  if (name.ends_with(kBackupSuffix)) name.remove_suffix(std::string_view(kBackupSuffix).size());
+  return name.size() == kTemporaryLetters && std::all_of(name.begin(), name.end(), [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c)) != 0;
+         });
+}
+
+std::string UtcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  ::gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
 }  // namespace
 
 // The main file is only ever replaced by rename(2) of a complete, flushed temporary file, which
 // is atomic: a crash at any instant leaves either the old or the new file under the name. The
 // backup is refreshed before that rename, also by rename, so it too is always complete.
-bool SafeFile::Write(const std::filesystem::path& path, std::string_view content, bool keepBackup,
-                     std::string& error) {
-  const std::optional<std::filesystem::path> temporary = WriteTemporary(path, content, error);
-  if (!temporary) return false;
-  if (keepBackup && !KeepBackup(path, *temporary, error)) {
-    ::unlink(temporary->c_str());
+bool SafeFile::Write(const std::filesystem::path& path, std::string_view content,
+                     const WriteOptions& options, std::string& error) {
+  if (content.size() > options.maxBytes) {
+    error = "the new " + path.filename().string() + " would be " + std::to_string(content.size()) +
+            " bytes, more than the " + std::to_string(options.maxBytes) +
+            " it may hold; the previous one is kept";
     return false;
   }
+  const std::optional<std::filesystem::path> temporary = WriteTemporary(path, content, error);
+  if (!temporary) return false;
+  if (options.keepBackup) KeepBackup(path, *temporary);
   if (::rename(temporary->c_str(), path.c_str()) != 0) {
     error = Failure("could not replace", path);
     ::unlink(temporary->c_str());
@@ -176,18 +242,21 @@ std::optional<std::string> SafeFile::Read(const std::filesystem::path& path, siz
 }
 
 // link(2) refuses an existing name, so a second call in the same second never overwrites the
-// first file set aside; the bytes keep at least one name throughout.
+// first file set aside; the bytes keep at least one name throughout. Where there are no hard
+// links, a rename onto a name just seen free does the same in a folder only this game writes.
 std::optional<std::filesystem::path> SafeFile::MoveAside(const std::filesystem::path& path) {
-  if (!Exists(path)) return std::nullopt;
+  if (!Exists(path) || IsFolder(path)) return std::nullopt;
   const std::string stem = path.string() + ".unreadable-" + UtcStamp();
   for (int attempt = 1; attempt <= kMostAsideNames; ++attempt) {
     const std::filesystem::path aside = attempt == 1 ? stem : stem + "-" + std::to_string(attempt);
-    if (::link(path.c_str(), aside.c_str()) != 0) {
-      if (errno == EEXIST) continue;
-      return std::nullopt;
-    }
-    if (::unlink(path.c_str()) != 0) {
-      ::unlink(aside.c_str());
+    if (HardLinkCall()(path.c_str(), aside.c_str()) == 0) {
+      if (::unlink(path.c_str()) != 0) {
+        ::unlink(aside.c_str());
+        return std::nullopt;
+      }
+    } else if (errno == EEXIST || Exists(aside)) {
+      continue;
+    } else if (::rename(path.c_str(), aside.c_str()) != 0) {
       return std::nullopt;
     }
     SyncFolder(FolderOf(path));
@@ -196,8 +265,22 @@ std::optional<std::filesystem::path> SafeFile::MoveAside(const std::filesystem::
   return std::nullopt;
 }
 
+void SafeFile::RemoveStaleTemporaries(const std::filesystem::path& path) {
+  const std::string prefix = path.filename().string() + kTemporaryInfix;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(FolderOf(path), error)) {
+    const std::filesystem::path& name = entry.path();
+    if (IsTemporaryName(name.filename().string(), prefix) && entry.is_regular_file(error))
+      ::unlink(name.c_str());
+  }
+}
+
 std::filesystem::path SafeFile::BackupOf(const std::filesystem::path& path) {
-  return path.string() + ".bak";
+  return path.string() + kBackupSuffix;
+}
+
+void SafeFile::SetHardLinkForTests(HardLink link) {
+  HardLinkCall() = link ? link : &::link;
 }
 
 }  // namespace engine

@@ -53,7 +53,7 @@ bool PngFile::Write(const std::filesystem::path& file, const PixelImage& image,
     return false;
   }
   std::string writeError;
-  if (SafeFile::Write(file, png, false, writeError)) return true;
+  if (SafeFile::Write(file, png, {}, writeError)) return true;
   error = "Cannot write " + file.string() + ": " + writeError;
   return false;
 }

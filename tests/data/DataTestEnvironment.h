@@ -28,6 +28,8 @@ class DataTestEnvironment {
     static int created = 0;
     folder_ = std::filesystem::temp_directory_path() /
               ("saltmere-data-" + std::to_string(::getpid()) + "-" + std::to_string(++created));
+    // A run that died leaves its folder, and a later process may get the same id.
+    std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     engine::DataFolder::SetPath(folder_);
     engine_ = std::make_unique<engine::Engine>();

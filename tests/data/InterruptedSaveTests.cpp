@@ -12,7 +12,7 @@
 namespace {
 
 // A child saves in a loop and is killed at a random moment; whatever it left must load as an
-// old or a new record, never as a fresh one.
+// old or a new record, never as a fresh one, and its temporary files are gone once loaded.
 TEST(InterruptedSaveTest, AKilledSaveLeavesALoadableRecord) {
   DataTestEnvironment env;
   ASSERT_TRUE(DataManager::Init());
@@ -40,6 +40,8 @@ TEST(InterruptedSaveTest, AKilledSaveLeavesALoadableRecord) {
     ASSERT_TRUE(DataManager::Init());
     ASSERT_FALSE(env.Log().Contains("Cannot read")) << "kill " << kill;
     ASSERT_GE(DataManager::PlayerData()->CurrentLevel, lastLevel) << "kill " << kill;
+    for (const std::string& name : env.FileNames())
+      ASSERT_EQ(name.find(".tmp-"), std::string::npos) << name << " after kill " << kill;
     lastLevel = DataManager::PlayerData()->CurrentLevel;
   }
 }

@@ -6,6 +6,7 @@
 
 #include "data/DataTestEnvironment.h"
 #include "engine/assets/JsonRecord.h"
+#include "engine/platform/Notifications.h"
 #include "engine/platform/ProgressCipher.h"
 
 namespace {
@@ -142,6 +143,7 @@ struct UnreadableCase {
 };
 
 std::vector<UnreadableCase> UnreadableFiles() {
+  using namespace std::string_literals;
   engine::CipherSettings otherKey = engine::CipherSettings::Current();
   otherKey.password = "SOMEONE_ELSE";
   const std::string good = Encipher(R"({"CurrentLevel": 3})");
@@ -152,6 +154,7 @@ std::vector<UnreadableCase> UnreadableFiles() {
       {"truncated", good.substr(0, good.size() - 6)},
       {"repeated hash", Encipher(R"({"EntityDataList": [{"Hash": "a"}, {"Hash": "a"}]})")},
       {"far too large", std::string(DataManager::kMaxFileBytes + 1, 'A')},
+      {"a zero byte inside the text", Encipher("{\"CurrentLevel\": 3}\0{\"CurrentLevel\": 4}"s)},
   };
 }
 
@@ -180,6 +183,64 @@ TEST(SaveFileCasesTest, AnUnreadableFileIsKeptAsideAndReplacedByTheBackupOrAFres
       DataTestEnvironment::Reset();
     }
   }
+}
+
+// Trash-clean processes append an entry in every run, so this list grows without bound.
+TEST_F(SaveFileTest, ALargeRecordIsWrittenAndReadBack) {
+  constexpr size_t kEntries = 170000;
+  ASSERT_TRUE(DataManager::Init());
+  auto& list = DataManager::PlayerData()->TrashCleanProcessEntityDataList;
+  for (size_t i = 0; i < kEntries; ++i) {
+    auto entry = std::make_shared<TrashCleanProcessEntityDataType>();
+    entry->Hash = "trash-clean-process-" + std::to_string(i % 500);
+    entry->HittedCount = static_cast<int32_t>(i % 7);
+    list.push_back(entry);
+  }
+  ASSERT_TRUE(DataManager::SavePlayerPrefs());
+  // Beyond the 16 MiB that the reader once took.
+  EXPECT_GT(std::filesystem::file_size(env_.ProgressFile()), size_t{16} << 20);
+
+  DataTestEnvironment::Reset();
+  env_.Log().lines.clear();
+  ASSERT_TRUE(DataManager::Init());
+  EXPECT_TRUE(env_.Log().lines.empty()) << env_.Log().lines[0].text;
+  const auto& loaded = DataManager::PlayerData()->TrashCleanProcessEntityDataList;
+  ASSERT_EQ(loaded.size(), kEntries);
+  EXPECT_EQ(loaded.back()->Hash, "trash-clean-process-" + std::to_string((kEntries - 1) % 500));
+}
+
+TEST_F(SaveFileTest, AFailedSaveSaysSoOnceAndIsRememberedUntilASaveSucceeds) {
+  ASSERT_TRUE(DataManager::Init());
+  EXPECT_FALSE(DataManager::LastSaveFailed());
+  std::filesystem::remove_all(env_.Folder());
+  env_.Log().lines.clear();
+
+  EXPECT_FALSE(DataManager::SavePlayerPrefs());
+  EXPECT_TRUE(DataManager::LastSaveFailed());
+  ASSERT_EQ(env_.Log().lines.size(), 1u);
+  EXPECT_EQ(env_.Log().lines[0].level, engine::LogLevel::Error);
+  EXPECT_TRUE(env_.Log().Contains("The progress is not saved"));
+  EXPECT_TRUE(env_.Log().Contains("No such file or directory"));
+
+  std::filesystem::create_directories(env_.Folder());
+  EXPECT_TRUE(DataManager::SavePlayerPrefs());
+  EXPECT_FALSE(DataManager::LastSaveFailed());
+}
+
+TEST_F(SaveFileTest, StartingRemovesTheTemporariesOfInterruptedSavesAndNothingElse) {
+  const std::vector<std::string> others = {"notes.tmp-Ab12Cd", "pp.dat.tmp-Ab12Cd3",
+                                           "pp.dat.unreadable-20250101T000000Z"};
+  for (const std::string& name : others) DataTestEnvironment::WriteFile(env_.Folder() / name, "x");
+  for (const char* name : {"pp.dat.tmp-Ab12Cd", "pp.dat.tmp-Ab12Cd.bak", "gs.dat.tmp-Xy34Zw",
+                           "notifications.json.tmp-Qr56St"})
+    DataTestEnvironment::WriteFile(env_.Folder() / name, "x");
+
+  ASSERT_TRUE(DataManager::Init());
+  engine::Engine::Current().Service<engine::Notifications>();
+  std::vector<std::string> expected = others;
+  expected.insert(expected.end(), {"gs.dat", "pp.dat"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(env_.FileNames(), expected);
 }
 
 TEST_F(SaveFileTest, AnUnreadableSettingsFileGivesEverythingOn) {

@@ -14,6 +14,8 @@ class AssetTestFolder {
     static int created = 0;
     root_ = std::filesystem::temp_directory_path() /
             ("saltmere-assets-" + std::to_string(::getpid()) + "-" + std::to_string(++created));
+    // A run that died leaves its folder, and a later process may get the same id.
+    std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_);
   }
   ~AssetTestFolder() {

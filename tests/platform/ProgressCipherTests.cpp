@@ -143,6 +143,58 @@ TEST(ProgressCipher, RoundTripsAndPadsOnlyToTheNextBlock) {
   EXPECT_EQ(ProgressCipher::Decipher(Enciphered(std::string("ab\0\0", 4)), kShipped, error), "ab");
 }
 
+// The file text broken into lines of width letters, each ended by lineEnd.
+std::string Wrapped(std::string_view text, size_t width, std::string_view lineEnd) {
+  std::string lines;
+  for (size_t at = 0; at < text.size(); at += width)
+    lines.append(text.substr(at, width)).append(lineEnd);
+  return lines;
+}
+
+TEST(ProgressCipher, ReadsBase64WithWhitespaceAsToolsWriteIt) {
+  const std::string file = Enciphered(kRecord);
+  ASSERT_GT(file.size(), 76u * 2);
+  struct Case {
+    const char* name;
+    std::string file;
+  };
+  const std::vector<Case> cases = {
+      {"a final newline", file + "\n"},
+      {"a final CRLF", file + "\r\n"},
+      {"wrapped at 64 columns", Wrapped(file, 64, "\n")},
+      {"wrapped at 76 columns with CRLF", Wrapped(file, 76, "\r\n")},
+      {"spaces and tabs around it", " \t" + file + " \n\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    EXPECT_EQ(ProgressCipher::Decipher(c.file, kShipped, error), kRecord) << error;
+  }
+}
+
+TEST(ProgressCipher, OnlyTrailingZeroBytesArePadding) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* name;
+    std::string plainText;
+    std::optional<std::string> read;
+  };
+  const std::vector<Case> cases = {
+      {"zeros after the text", "{\"a\": 1}\0\0"s, "{\"a\": 1}"},
+      {"a whole block of zeros after the text", "{\"a\": 1}"s + std::string(16, '\0'),
+       "{\"a\": 1}"},
+      {"a zero before more text", "{\"a\": 1}\0{\"b\": 2}"s, std::nullopt},
+      {"a zero inside a string", "{\"a\": \"x\0y\"}"s, std::nullopt},
+      {"a zero first", "\0{\"a\": 1}"s, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    EXPECT_EQ(ProgressCipher::Decipher(Enciphered(c.plainText), kShipped, error), c.read);
+    EXPECT_EQ(error.empty(), c.read.has_value()) << error;
+  }
+}
+
 TEST(ProgressCipher, MatchesTheOpensslToolBothWays) {
   AssetTestFolder folder;
   const std::optional<std::string> key = OpensslKey(kShipped, folder);
@@ -160,8 +212,15 @@ TEST(ProgressCipher, MatchesTheOpensslToolBothWays) {
         padded, folder);
     ASSERT_TRUE(theirs);
     EXPECT_EQ(Enciphered(text), WithoutNewline(*theirs));
-    std::string error;
-    EXPECT_EQ(ProgressCipher::Decipher(WithoutNewline(*theirs), kShipped, error), text) << error;
+    // Without -A the tool wraps its Base64 at 64 columns; both forms end in a newline.
+    const std::optional<std::string> wrapped =
+        RunTool({"openssl", "enc", "-aes-128-cbc", "-K", *key, "-iv", iv, "-nopad", "-base64"},
+                padded, folder);
+    ASSERT_TRUE(wrapped);
+    for (const std::string& file : {*theirs, *wrapped}) {
+      std::string error;
+      EXPECT_EQ(ProgressCipher::Decipher(file, kShipped, error), text) << error;
+    }
 
     const std::optional<std::string> deciphered = RunTool(
         {"openssl", "enc", "-d", "-aes-128-cbc", "-K", *key, "-iv", iv, "-nopad", "-base64", "-A"},
@@ -187,8 +246,7 @@ TEST(ProgressCipher, RefusesWhatItCannotHaveWritten) {
   const std::vector<Case> cases = {
       {"empty", "", kShipped},
       {"not Base64", "this is not base64!!", kShipped},
-      {"line break", good.substr(0, 20) + "\n" + good.substr(20), kShipped},
-      {"leading space", ' ' + good.substr(1), kShipped},
+      {"a letter replaced by a space", ' ' + good.substr(1), kShipped},
       {"padding missing", block.substr(0, 22), kShipped},
       {"padding inside", "QQ==" + block, kShipped},
       {"stray padding bits", wrongBits, kShipped},

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -13,12 +14,15 @@
 
 #include "engine/AssetTestFolder.h"
 #include "engine/platform/SafeFile.h"
+#include "support/LogCapture.h"
 
 namespace {
 
 using engine::SafeFile;
 
 constexpr size_t kAnySize = 1 << 20;
+const SafeFile::WriteOptions kWithBackup{.keepBackup = true};
+const SafeFile::WriteOptions kWithoutBackup{};
 
 std::optional<std::string> ReadBack(const std::filesystem::path& path) {
   std::string error;
@@ -32,20 +36,35 @@ std::set<std::string> Names(const std::filesystem::path& folder) {
   return names;
 }
 
+// link(2) as it answers on a file system or in a sandbox without hard links.
+int RefuseHardLinks(const char*, const char*) {
+  errno = EPERM;
+  return -1;
+}
+
+// Hard links are refused for the lifetime of the object.
+class WithoutHardLinks {
+ public:
+  WithoutHardLinks() { SafeFile::SetHardLinkForTests(RefuseHardLinks); }
+  ~WithoutHardLinks() { SafeFile::SetHardLinkForTests(nullptr); }
+  WithoutHardLinks(const WithoutHardLinks&) = delete;
+  WithoutHardLinks& operator=(const WithoutHardLinks&) = delete;
+};
+
 TEST(SafeFile, ReplacesTheFileAndKeepsTheOneItReplacedWhenAsked) {
   AssetTestFolder folder;
   const std::filesystem::path file = folder.Root() / "pp.dat";
   std::string error;
 
-  ASSERT_TRUE(SafeFile::Write(file, "first", true, error)) << error;
+  ASSERT_TRUE(SafeFile::Write(file, "first", kWithBackup, error)) << error;
   EXPECT_EQ(Names(folder.Root()), (std::set<std::string>{"pp.dat"}));
-  ASSERT_TRUE(SafeFile::Write(file, "second", true, error)) << error;
+  ASSERT_TRUE(SafeFile::Write(file, "second", kWithBackup, error)) << error;
   EXPECT_EQ(ReadBack(file), "second");
   EXPECT_EQ(ReadBack(SafeFile::BackupOf(file)), "first");
-  ASSERT_TRUE(SafeFile::Write(file, "third", false, error)) << error;
+  ASSERT_TRUE(SafeFile::Write(file, "third", kWithoutBackup, error)) << error;
   EXPECT_EQ(ReadBack(file), "third");
   EXPECT_EQ(ReadBack(SafeFile::BackupOf(file)), "first");
-  ASSERT_TRUE(SafeFile::Write(file, "", true, error)) << error;
+  ASSERT_TRUE(SafeFile::Write(file, "", kWithBackup, error)) << error;
   EXPECT_EQ(ReadBack(file), "");
   EXPECT_EQ(ReadBack(SafeFile::BackupOf(file)), "third");
   // No temporary or aside names are left behind.
@@ -55,7 +74,7 @@ TEST(SafeFile, ReplacesTheFileAndKeepsTheOneItReplacedWhenAsked) {
 TEST(SafeFile, AFailedWriteLeavesNoTraceAndSaysWhy) {
   AssetTestFolder folder;
   std::string error;
-  EXPECT_FALSE(SafeFile::Write(folder.Root() / "missing" / "pp.dat", "x", true, error));
+  EXPECT_FALSE(SafeFile::Write(folder.Root() / "missing" / "pp.dat", "x", kWithBackup, error));
   EXPECT_NE(error.find("pp.dat"), std::string::npos);
 
   // A folder in the way cannot be replaced by a file.
@@ -63,10 +82,94 @@ TEST(SafeFile, AFailedWriteLeavesNoTraceAndSaysWhy) {
   std::filesystem::create_directory(inTheWay);
   folder.Write("pp.dat/inside", "kept");
   error.clear();
-  EXPECT_FALSE(SafeFile::Write(inTheWay, "x", false, error));
+  EXPECT_FALSE(SafeFile::Write(inTheWay, "x", kWithoutBackup, error));
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(ReadBack(inTheWay / "inside"), "kept");
   EXPECT_EQ(Names(folder.Root()), (std::set<std::string>{"pp.dat"}));
+}
+
+TEST(SafeFile, RefusesToWriteMoreThanItsReaderTakes) {
+  AssetTestFolder folder;
+  const std::filesystem::path file = folder.Root() / "pp.dat";
+  const SafeFile::WriteOptions limited{.keepBackup = true, .maxBytes = 4};
+  std::string error;
+  ASSERT_TRUE(SafeFile::Write(file, "old", limited, error)) << error;
+  ASSERT_TRUE(SafeFile::Write(file, "1234", limited, error)) << error;
+
+  EXPECT_FALSE(SafeFile::Write(file, "12345", limited, error));
+  EXPECT_NE(error.find("5 bytes"), std::string::npos) << error;
+  EXPECT_EQ(ReadBack(file), "1234");
+  EXPECT_EQ(ReadBack(SafeFile::BackupOf(file)), "old");
+  EXPECT_EQ(Names(folder.Root()), (std::set<std::string>{"pp.dat", "pp.dat.bak"}));
+}
+
+TEST(SafeFile, WithoutHardLinksTheBackupIsACopyAndUnreadableFilesStillMoveAside) {
+  const WithoutHardLinks noLinks;
+  AssetTestFolder folder;
+  LogCapture log;
+  const std::filesystem::path file = folder.Root() / "pp.dat";
+  std::string error;
+  for (const char* content : {"first", "second", "third"})
+    ASSERT_TRUE(SafeFile::Write(file, content, kWithBackup, error)) << error;
+  EXPECT_EQ(ReadBack(file), "third");
+  EXPECT_EQ(ReadBack(SafeFile::BackupOf(file)), "second");
+  EXPECT_TRUE(log.lines.empty());
+  EXPECT_EQ(Names(folder.Root()), (std::set<std::string>{"pp.dat", "pp.dat.bak"}));
+
+  const std::optional<std::filesystem::path> first = SafeFile::MoveAside(file);
+  folder.Write("pp.dat", "damaged");
+  const std::optional<std::filesystem::path> second = SafeFile::MoveAside(file);
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(*first, *second);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(ReadBack(*first), "third");
+  EXPECT_EQ(ReadBack(*second), "damaged");
+}
+
+TEST(SafeFile, ABackupThatCannotBeRefreshedNeverStopsTheWrite) {
+  for (const bool hardLinks : {true, false}) {
+    SCOPED_TRACE(hardLinks ? "with hard links" : "without hard links");
+    std::optional<WithoutHardLinks> noLinks;
+    if (!hardLinks) noLinks.emplace();
+    AssetTestFolder folder;
+    LogCapture log;
+    const std::filesystem::path file = folder.Root() / "pp.dat";
+    folder.Write("pp.dat", "old");
+    // A folder in the way cannot become the backup.
+    folder.Write("pp.dat.bak/inside", "kept");
+
+    std::string error;
+    EXPECT_TRUE(SafeFile::Write(file, "new", kWithBackup, error)) << error;
+    EXPECT_EQ(ReadBack(file), "new");
+    EXPECT_EQ(ReadBack(folder.Root() / "pp.dat.bak" / "inside"), "kept");
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].level, engine::LogLevel::Warning);
+    EXPECT_TRUE(log.Contains("pp.dat without refreshing its backup")) << log.lines[0].text;
+    EXPECT_EQ(Names(folder.Root()), (std::set<std::string>{"pp.dat", "pp.dat.bak"}));
+  }
+}
+
+TEST(SafeFile, RemovesOnlyWhatInterruptedWritesOfItsFileLeft) {
+  AssetTestFolder folder;
+  const std::set<std::string> others = {"pp.dat",
+                                        "pp.dat.bak",
+                                        "pp.dat.unreadable-20250101T000000Z",
+                                        "pp.dat.tmp-a1B2c",
+                                        "pp.dat.tmp-a1B2c3d4",
+                                        "pp.dat.tmp-a1_2c3",
+                                        "pp.dat.tmp-a1B2c3.old",
+                                        "gs.dat.tmp-a1B2c3",
+                                        "xpp.dat.tmp-a1B2c3",
+                                        "notes.txt"};
+  for (const std::string& name : others) folder.Write(name, "x");
+  for (const char* name : {"pp.dat.tmp-a1B2c3", "pp.dat.tmp-Zz9900.bak"}) folder.Write(name, "x");
+  // A folder is nothing a write leaves.
+  folder.Write("pp.dat.tmp-d1r2c3/inside", "x");
+
+  SafeFile::RemoveStaleTemporaries(folder.Root() / "pp.dat");
+  std::set<std::string> left = others;
+  left.insert("pp.dat.tmp-d1r2c3");
+  EXPECT_EQ(Names(folder.Root()), left);
 }
 
 // A writer killed at any instant must leave a complete file under the name, else under the backup.
@@ -77,7 +180,7 @@ TEST(SafeFile, AWriterKilledAtAnyInstantLeavesACompleteFile) {
   const std::string contents[2] = {std::string(200000, 'a') + "end-a",
                                    std::string(150000, 'b') + "end-b"};
   std::string error;
-  ASSERT_TRUE(SafeFile::Write(file, contents[0], true, error)) << error;
+  ASSERT_TRUE(SafeFile::Write(file, contents[0], kWithBackup, error)) << error;
 
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE(seed);
@@ -88,7 +191,7 @@ TEST(SafeFile, AWriterKilledAtAnyInstantLeavesACompleteFile) {
     ASSERT_GE(writer, 0);
     if (writer == 0) {
       std::string childError;
-      for (unsigned i = 0;; ++i) SafeFile::Write(file, contents[i % 2], true, childError);
+      for (unsigned i = 0;; ++i) SafeFile::Write(file, contents[i % 2], kWithBackup, childError);
     }
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
     ::kill(writer, SIGKILL);
