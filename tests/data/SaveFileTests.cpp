@@ -185,16 +185,15 @@ TEST(SaveFileCasesTest, AnUnreadableFileIsKeptAsideAndReplacedByTheBackupOrAFres
   }
 }
 
-// Trash-clean processes append an entry in every run, so this list grows without bound.
+// Older files kept adding a trash-clean entry in every run; long-played ones hold 170,000.
 TEST_F(SaveFileTest, ALargeRecordIsWrittenAndReadBack) {
   constexpr size_t kEntries = 170000;
   ASSERT_TRUE(DataManager::Init());
   auto& list = DataManager::PlayerData()->TrashCleanProcessEntityDataList;
   for (size_t i = 0; i < kEntries; ++i) {
     auto entry = std::make_shared<TrashCleanProcessEntityDataType>();
-    entry->Hash = "trash-clean-process-" + std::to_string(i % 500);
     entry->HittedCount = static_cast<int32_t>(i % 7);
-    list.push_back(entry);
+    list.FindOrAdd("trash-clean-process-" + std::to_string(i), entry);
   }
   ASSERT_TRUE(DataManager::SavePlayerPrefs());
   // Beyond the 16 MiB that the reader once took.
@@ -206,7 +205,7 @@ TEST_F(SaveFileTest, ALargeRecordIsWrittenAndReadBack) {
   EXPECT_TRUE(env_.Log().lines.empty()) << env_.Log().lines[0].text;
   const auto& loaded = DataManager::PlayerData()->TrashCleanProcessEntityDataList;
   ASSERT_EQ(loaded.size(), kEntries);
-  EXPECT_EQ(loaded.back()->Hash, "trash-clean-process-" + std::to_string((kEntries - 1) % 500));
+  EXPECT_EQ(loaded[kEntries - 1]->Hash, "trash-clean-process-" + std::to_string(kEntries - 1));
 }
 
 TEST_F(SaveFileTest, AFailedSaveSaysSoOnceAndIsRememberedUntilASaveSucceeds) {
