@@ -196,9 +196,10 @@ glm::mat4 PixelProjection(glm::ivec2 viewport) {
 struct GlesRenderBackend::State {
   GlesMeshCache meshes;
   GlesTextureCache textures;
+  // Lit with a texture, and without one (no fetch of a white texel for every pixel).
   GlesProgram lit;
+  GlesProgram litPlain;
   GlesProgram shadow;
-  GlesProgram depth;
   GlesProgram outline;
   GlesProgram unlit;
   GLuint instanceBuffer = 0;
@@ -210,7 +211,7 @@ struct GlesRenderBackend::State {
   Stream<UiVertex> ui;
   std::vector<InstanceData> instances;
   std::vector<Group> opaque;
-  std::vector<Group> depths;
+  std::vector<Group> opaquePlain;
   std::vector<Group> casters;
   std::vector<Group> outlines;
   std::vector<size_t> order;
@@ -218,9 +219,9 @@ struct GlesRenderBackend::State {
   bool reportedBadGeometry = false;
 
   State() {
-    lit.Build("lit", kLitVertex, kLitFragment);
+    lit.Build("lit", kLitVertex, std::string(kTexturedDefine) + std::string(kLitFragment));
+    litPlain.Build("lit untextured", kLitVertex, kLitFragment);
     shadow.Build("shadow", kShadowVertex, kShadowFragment);
-    depth.Build("depth", kDepthVertex, kShadowFragment);
     outline.Build("outline", kOutlineVertex, kOutlineFragment);
     unlit.Build("unlit", kUnlitVertex, kUnlitFragment);
     glGenBuffers(1, &instanceBuffer);
@@ -230,8 +231,10 @@ struct GlesRenderBackend::State {
       glUseProgram(p->Id());
       glUniform1i(p->Uniform("uTexture"), 0);
     }
-    glUseProgram(lit.Id());
-    glUniform1i(lit.Uniform("uShadowMap"), 1);
+    for (const GlesProgram* p : {&lit, &litPlain}) {
+      glUseProgram(p->Id());
+      glUniform1i(p->Uniform("uShadowMap"), 1);
+    }
     glUseProgram(0);
   }
   ~State() {
@@ -251,6 +254,9 @@ struct GlesRenderBackend::State {
                   RenderStats& stats);
   void DrawShadowMap(const std::vector<MeshInstance>& items, const glm::mat4& lightViewProjection,
                      RenderStats& stats);
+  // Makes a lit program current with the frame's view, light and shadow map.
+  void UseLit(const GlesProgram& program, const RenderLight& light, const glm::mat4& viewProjection,
+              const glm::mat4& lightViewProjection, bool shadows);
   void DrawLit(const RenderFrame& frame, const glm::mat4& viewProjection,
                const glm::mat4& lightViewProjection, bool shadows, RenderStats& stats);
   void DrawWorldGeometry(const std::vector<WorldGeometry>& items, RenderStats& stats);
@@ -288,7 +294,7 @@ bool GlesRenderBackend::State::EnsureShadowMap(int size) {
 void GlesRenderBackend::State::BuildGroups(const RenderFrame& frame) {
   instances.clear();
   opaque.clear();
-  depths.clear();
+  opaquePlain.clear();
   casters.clear();
   outlines.clear();
   auto group = [this](const auto& items, auto include, auto keyOf, auto instanceOf,
@@ -313,14 +319,15 @@ void GlesRenderBackend::State::BuildGroups(const RenderFrame& frame) {
   const auto meshInstance = [](const MeshInstance& m) {
     return InstanceData{m.model, m.color, glm::vec4(0.0f)};
   };
+  const auto byMeshAndTexture = [](const MeshInstance& m) {
+    return std::pair(Address(m.mesh.get()), Address(m.texture.Key()));
+  };
   group(
-      frame.meshes, always,
-      [](const MeshInstance& m) {
-        return std::pair(Address(m.mesh.get()), Address(m.texture.Key()));
-      },
+      frame.meshes, [](const MeshInstance& m) { return !m.texture.Empty(); }, byMeshAndTexture,
       meshInstance, opaque);
-  // Depths need no texture, so they group by mesh alone.
-  group(frame.meshes, always, byMesh, meshInstance, depths);
+  group(
+      frame.meshes, [](const MeshInstance& m) { return m.texture.Empty(); }, byMesh, meshInstance,
+      opaquePlain);
   group(
       frame.meshes, [](const MeshInstance& m) { return m.castShadows; }, byMesh, meshInstance,
       casters);
@@ -394,6 +401,30 @@ void GlesRenderBackend::State::DrawShadowMap(const std::vector<MeshInstance>& it
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+void GlesRenderBackend::State::UseLit(const GlesProgram& program, const RenderLight& light,
+                                      const glm::mat4& viewProjection,
+                                      const glm::mat4& lightViewProjection, bool shadows) {
+  glUseProgram(program.Id());
+  // One texel in world units, read off the light's projection.
+  const float radius =
+      1.0f / glm::length(glm::vec3(lightViewProjection[0][0], lightViewProjection[1][0],
+                                   lightViewProjection[2][0]));
+  const float texelWorld = 2.0f * radius / static_cast<float>(std::max(shadowMapSize, 1));
+  glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(viewProjection));
+  glUniformMatrix4fv(program.Uniform("uLightViewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(lightViewProjection));
+  glUniform1f(program.Uniform("uNormalOffset"), texelWorld * 1.5f);
+  glUniform1f(program.Uniform("uShadowsOn"), shadows ? 1.0f : 0.0f);
+  const float texel = 1.0f / static_cast<float>(std::max(shadowMapSize, 1));
+  glUniform2f(program.Uniform("uShadowTexel"), texel, texel);
+  const glm::vec3 direction = LightDirection(light);
+  glUniform3fv(program.Uniform("uLightDirection"), 1, glm::value_ptr(direction));
+  const glm::vec3 color = light.color * light.intensity;
+  glUniform3fv(program.Uniform("uLightColor"), 1, glm::value_ptr(color));
+  glUniform3fv(program.Uniform("uAmbient"), 1, glm::value_ptr(light.ambient));
+}
+
 void GlesRenderBackend::State::DrawLit(const RenderFrame& frame, const glm::mat4& viewProjection,
                                        const glm::mat4& lightViewProjection, bool shadows,
                                        RenderStats& stats) {
@@ -405,15 +436,7 @@ void GlesRenderBackend::State::DrawLit(const RenderFrame& frame, const glm::mat4
   // The camera looks down +z (left-handed), so outward faces wind clockwise on screen.
   glFrontFace(GL_CW);
 
-  // Depths first, so each pixel is lit once, by what is in front, however the groups overlap.
-  glCullFace(GL_BACK);
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  glUseProgram(depth.Id());
-  glUniformMatrix4fv(depth.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-  DrawGroups(frame.meshes, depths, false, stats);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-
-  // Outlines next: the meshes cover all of them but the rim.
+  // Outlines first: the meshes then cover all of them but the rim.
   glCullFace(GL_FRONT);
   glUseProgram(outline.Id());
   glUniformMatrix4fv(outline.Uniform("uViewProjection"), 1, GL_FALSE,
@@ -421,27 +444,11 @@ void GlesRenderBackend::State::DrawLit(const RenderFrame& frame, const glm::mat4
   DrawGroups(frame.outlines, outlines, false, stats);
 
   glCullFace(GL_BACK);
-  glUseProgram(lit.Id());
-  const RenderLight& light = frame.light;
-  // One texel in world units, read off the light's projection.
-  const float radius =
-      1.0f / glm::length(glm::vec3(lightViewProjection[0][0], lightViewProjection[1][0],
-                                   lightViewProjection[2][0]));
-  const float texelWorld = 2.0f * radius / static_cast<float>(shadowMapSize);
-  glUniformMatrix4fv(lit.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniformMatrix4fv(lit.Uniform("uLightViewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(lightViewProjection));
-  glUniform1f(lit.Uniform("uNormalOffset"), texelWorld * 1.5f);
-  glUniform1f(lit.Uniform("uShadowsOn"), shadows ? 1.0f : 0.0f);
-  const float texel = 1.0f / static_cast<float>(std::max(shadowMapSize, 1));
-  glUniform2f(lit.Uniform("uShadowTexel"), texel, texel);
-  const glm::vec3 direction = LightDirection(light);
-  glUniform3fv(lit.Uniform("uLightDirection"), 1, glm::value_ptr(direction));
-  const glm::vec3 color = light.color * light.intensity;
-  glUniform3fv(lit.Uniform("uLightColor"), 1, glm::value_ptr(color));
-  glUniform3fv(lit.Uniform("uAmbient"), 1, glm::value_ptr(light.ambient));
   glActiveTexture(kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap : 0);
+  UseLit(litPlain, frame.light, viewProjection, lightViewProjection, shadows);
+  DrawGroups(frame.meshes, opaquePlain, false, stats);
+  UseLit(lit, frame.light, viewProjection, lightViewProjection, shadows);
   DrawGroups(frame.meshes, opaque, true, stats);
   glActiveTexture(kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, 0);

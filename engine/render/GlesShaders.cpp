@@ -2,6 +2,8 @@
 
 namespace engine::gles_shaders {
 
+const std::string_view kTexturedDefine = "#define TEXTURED\n";
+
 const std::string_view kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -18,9 +20,6 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vShadowPosition;
-
-// The depth pass must land on exactly the same depths.
-invariant gl_Position;
 
 void main() {
   vec4 world = iModel * vec4(aPosition, 1.0);
@@ -71,7 +70,11 @@ float Lit() {
 }
 
 void main() {
+#ifdef TEXTURED
   vec4 albedo = texture(uTexture, vUv) * vColor;
+#else
+  vec4 albedo = vColor;
+#endif
   vec3 n = normalize(vNormal);
   float diffuse = max((dot(n, -uLightDirection) + kWrap) / (1.0 + kWrap), 0.0);
   vec3 light = uAmbient + uLightColor * diffuse * Lit();
@@ -87,20 +90,6 @@ uniform mat4 uLightViewProjection;
 
 void main() {
   gl_Position = uLightViewProjection * iModel * vec4(aPosition, 1.0);
-}
-)";
-
-const std::string_view kDepthVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 5) in mat4 iModel;
-
-uniform mat4 uViewProjection;
-
-invariant gl_Position;
-
-void main() {
-  vec4 world = iModel * vec4(aPosition, 1.0);
-  gl_Position = uViewProjection * world;
 }
 )";
 

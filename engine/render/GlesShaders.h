@@ -21,14 +21,13 @@ enum Attribute : unsigned {
   kInstanceExtra = 10,
 };
 
-// Lambert lit, textured, instanced, with the shadow map.
+// Lambert lit, instanced, with the shadow map; textured when kTexturedDefine comes first.
+extern const std::string_view kTexturedDefine;
 extern const std::string_view kLitVertex;
 extern const std::string_view kLitFragment;
 // Depth only, into the shadow map.
 extern const std::string_view kShadowVertex;
 extern const std::string_view kShadowFragment;
-// Depth only, from the camera, to the same depths as the lit program (with kShadowFragment).
-extern const std::string_view kDepthVertex;
 // Back faces grown along smooth normals, one flat colour.
 extern const std::string_view kOutlineVertex;
 extern const std::string_view kOutlineFragment;

@@ -217,30 +217,35 @@ TEST_F(GlesRenderTest, InstancesOfOneMeshAndTextureShareTheirDrawCalls) {
     int drawCalls;
     int triangles;
   };
-  // Every mesh is drawn twice: its depths first, then lit.
   const Case cases[] = {
-      {"one mesh", [&](auto& f) { stack(f, engine::Primitives::Cube(), 200); }, false, 2,
-       2 * 200 * cube},
+      {"one mesh", [&](auto& f) { stack(f, engine::Primitives::Cube(), 200); }, false, 1,
+       200 * cube},
       {"two meshes, interleaved",
        [&](auto& f) {
          stack(f, engine::Primitives::Cube(), 3);
          stack(f, engine::Primitives::Sphere(), 2);
          stack(f, engine::Primitives::Cube(), 3);
        },
-       false, 4, 2 * (6 * cube + 2 * sphere)},
+       false, 2, 6 * cube + 2 * sphere},
       {"one mesh, two textures",
        [&](auto& f) {
          stack(f, engine::Primitives::Cube(), 4, red);
          stack(f, engine::Primitives::Cube(), 4, blue);
        },
-       false, 3, 2 * 8 * cube},
-      // The shadow map and the depths group by mesh alone.
+       false, 2, 8 * cube},
+      {"one mesh, with and without a texture",
+       [&](auto& f) {
+         stack(f, engine::Primitives::Cube(), 4, red);
+         stack(f, engine::Primitives::Cube(), 4);
+       },
+       false, 2, 8 * cube},
+      // The shadow map groups by mesh alone.
       {"with shadows",
        [&](auto& f) {
          stack(f, engine::Primitives::Cube(), 4, red);
          stack(f, engine::Primitives::Cube(), 4, blue);
        },
-       true, 4, 24 * cube},
+       true, 3, 16 * cube},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
