@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 
 #include "CipherBuildSettings.h"
 
@@ -28,10 +29,15 @@ struct ContextDeleter {
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter>;
 
 // Wipes the key when it goes out of scope, whichever way the function leaves.
-struct DerivedKey {
+struct SecretKey {
   Key bytes{};
-  ~DerivedKey() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
+  ~SecretKey() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
 };
+
+void Wipe(std::string& text) {
+  OPENSSL_cleanse(text.data(), text.size());
+  text.clear();
+}
 
 std::string FromEnvironment(const char* name, const char* fallback) {
   const char* value = std::getenv(name);
@@ -52,24 +58,75 @@ bool CheckSettings(const CipherSettings& settings, std::string& error) {
   return false;
 }
 
-bool DeriveKey(const CipherSettings& settings, DerivedKey& key, std::string& error) {
-  const std::string& password = settings.password;
-  const std::string& salt = settings.salt;
+bool DeriveKey(const std::string& password, const std::string& salt, Key& key, std::string& error) {
   if (password.size() > kLargestInput || salt.size() > kLargestInput ||
       PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), Bytes(salt),
                         static_cast<int>(salt.size()), kKeyIterations, EVP_sha1(),
-                        static_cast<int>(key.bytes.size()), key.bytes.data()) != 1) {
+                        static_cast<int>(key.size()), key.data()) != 1) {
     error = "the key could not be derived";
     return false;
   }
   return true;
 }
 
+// Deriving the key is most of the cost of a small save (1000 HMAC-SHA1 rounds) and depends on
+// the password and salt alone, so the key of the latest ones is kept for the run; other ones
+// derive it again. Its bytes, and the texts it came from, are wiped when it is forgotten and
+// when the program ends.
+class KeyCache {
+ public:
+  KeyCache() = default;
+  KeyCache(const KeyCache&) = delete;
+  KeyCache& operator=(const KeyCache&) = delete;
+  ~KeyCache() { Forget(); }
+
+  bool Get(const CipherSettings& settings, SecretKey& key, std::string& error) {
+    const std::lock_guard lock(mutex_);
+    if (!held_ || password_ != settings.password || salt_ != settings.salt) {
+      ForgetLocked();
+      if (!DeriveKey(settings.password, settings.salt, key_.bytes, error)) {
+        ForgetLocked();
+        return false;
+      }
+      password_ = settings.password;
+      salt_ = settings.salt;
+      held_ = true;
+    }
+    key.bytes = key_.bytes;
+    return true;
+  }
+
+  void Forget() {
+    const std::lock_guard lock(mutex_);
+    ForgetLocked();
+  }
+
+ private:
+  void ForgetLocked() {
+    OPENSSL_cleanse(key_.bytes.data(), key_.bytes.size());
+    Wipe(password_);
+    Wipe(salt_);
+    held_ = false;
+  }
+
+  std::mutex mutex_;
+  bool held_ = false;
+  std::string password_;
+  std::string salt_;
+  SecretKey key_;
+};
+
+KeyCache& TheKeyCache() {
+  static KeyCache cache;
+  return cache;
+}
+
 // One pass of AES-128-CBC without padding over whole blocks, either way.
 std::optional<std::string> RunCipher(std::string_view input, const CipherSettings& settings,
                                      bool encrypt, std::string& error) {
-  DerivedKey key;
-  if (!CheckSettings(settings, error) || !DeriveKey(settings, key, error)) return std::nullopt;
+  SecretKey key;
+  if (!CheckSettings(settings, error) || !TheKeyCache().Get(settings, key, error))
+    return std::nullopt;
   CipherContext context(EVP_CIPHER_CTX_new());
   std::string output(input.size() + kBlockBytes, '\0');
   int written = 0;
@@ -197,6 +254,10 @@ CipherSettings CipherSettings::Current() {
   return {FromEnvironment("SALTMERE_CIPHER_PASSWORD", SALTMERE_SAVE_PASSWORD),
           FromEnvironment("SALTMERE_CIPHER_SALT", SALTMERE_SAVE_SALT),
           FromEnvironment("SALTMERE_CIPHER_IV", SALTMERE_SAVE_IV)};
+}
+
+void ProgressCipher::ForgetKey() {
+  TheKeyCache().Forget();
 }
 
 std::optional<std::string> ProgressCipher::Encipher(std::string_view plainText,

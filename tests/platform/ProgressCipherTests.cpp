@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -141,6 +142,30 @@ TEST(ProgressCipher, RoundTripsAndPadsOnlyToTheNextBlock) {
   // Zero padding cannot tell padding from the text's own trailing zeros: both go.
   std::string error;
   EXPECT_EQ(ProgressCipher::Decipher(Enciphered(std::string("ab\0\0", 4)), kShipped, error), "ab");
+}
+
+TEST(ProgressCipher, TheKeptKeyFollowsThePasswordAndTheSalt) {
+  const CipherSettings otherPassword{"FERN_GLOWZ", kShipped.salt, kShipped.initialisationVector};
+  const CipherSettings otherSalt{kShipped.password, "Hq4#Tm9vPe2!Wc7U",
+                                 kShipped.initialisationVector};
+  // Each file as a freshly derived key writes it.
+  std::map<std::string, std::string> fresh;
+  for (const CipherSettings* settings : {&kShipped, &otherPassword, &otherSalt}) {
+    ProgressCipher::ForgetKey();
+    fresh[settings->password + settings->salt] = Enciphered(kRecord, *settings);
+  }
+  ASSERT_EQ(fresh.size(), 3u);
+  ASSERT_NE(fresh.begin()->second, std::next(fresh.begin())->second);
+
+  // One change at a time, each way, with the key kept between calls.
+  for (const CipherSettings* settings :
+       {&kShipped, &otherPassword, &kShipped, &otherSalt, &kShipped, &kShipped}) {
+    SCOPED_TRACE(settings->password + " " + settings->salt);
+    const std::string file = Enciphered(kRecord, *settings);
+    EXPECT_EQ(file, fresh[settings->password + settings->salt]);
+    std::string error;
+    EXPECT_EQ(ProgressCipher::Decipher(file, *settings, error), kRecord) << error;
+  }
 }
 
 // The file text broken into lines of width letters, each ended by lineEnd.
