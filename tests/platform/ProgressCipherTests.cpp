@@ -227,7 +227,10 @@ TEST(ProgressCipher, MatchesTheOpensslToolBothWays) {
   EXPECT_EQ(*key, "550f047da97194727d30d01a9b87a57a");
   const std::string iv = Hex(kShipped.initialisationVector);
 
-  for (const std::string& text : {kRecord, std::string(16, 'x'), std::string("{}")}) {
+  // A long record is enciphered a piece at a time; its pieces must join seamlessly.
+  std::string longRecord;
+  while (longRecord.size() < 10000) longRecord += kRecord;
+  for (const std::string& text : {kRecord, longRecord, std::string(16, 'x'), std::string("{}")}) {
     SCOPED_TRACE(text.size());
     std::string padded = text;
     padded.resize((text.size() + 15) / 16 * 16, '\0');
