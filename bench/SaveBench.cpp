@@ -115,7 +115,8 @@ class OpensslFloor {
     std::copy_n(settings.initialisationVector.begin(), iv_.size(), iv_.begin());
     padded_ = plainText;
     padded_.resize((padded_.size() + kBlock - 1) / kBlock * kBlock, '\0');
-    cipherText_.resize(padded_.size());
+    // Decoding writes whole groups of 3 bytes, up to 2 past the cipher text.
+    cipherText_.resize(padded_.size() + 2);
     base64_.resize(4 * ((padded_.size() + 2) / 3) + 1);
     Aes(Bytes(padded_), cipherText_.data(), true);
     base64_.resize(static_cast<size_t>(EncodeBase64()));
@@ -126,8 +127,7 @@ class OpensslFloor {
 
   int Encrypt() { return Aes(Bytes(padded_), cipherText_.data(), true); }
   int EncodeBase64() {
-    return EVP_EncodeBlock(Bytes(base64_), cipherText_.data(),
-                           static_cast<int>(cipherText_.size()));
+    return EVP_EncodeBlock(Bytes(base64_), cipherText_.data(), static_cast<int>(padded_.size()));
   }
   int DecodeBase64() {
     return EVP_DecodeBlock(cipherText_.data(), Bytes(base64_), static_cast<int>(base64_.size()));
