@@ -176,13 +176,23 @@ std::unique_ptr<PlayerPrefsDataObject> DataManager::ReadPlayerPrefsFile(
     const std::filesystem::path& file, std::string& error) {
   std::string why;
   std::unique_ptr<PlayerPrefsDataObject> record;
-  if (const auto text = engine::SafeFile::Read(file, kMaxFileBytes, why)) {
-    if (const auto json =
-            engine::ProgressCipher::Decipher(*text, engine::CipherSettings::Current(), why))
-      record = PlayerPrefsDataObject::Parse(*json, why);
-  }
+  if (const auto text = engine::SafeFile::Read(file, kMaxFileBytes, why))
+    record = DecipherPlayerPrefs(*text, why);
   if (!record) error = "Cannot read the progress file " + file.string() + ": " + why;
   return record;
+}
+
+std::optional<std::string> DataManager::EncipherPlayerPrefs(PlayerPrefsDataObject& record,
+                                                            std::string& error) {
+  return engine::ProgressCipher::Encipher(engine::JsonRecord::Write(record),
+                                          engine::CipherSettings::Current(), error);
+}
+
+std::unique_ptr<PlayerPrefsDataObject> DataManager::DecipherPlayerPrefs(std::string_view fileText,
+                                                                        std::string& error) {
+  const auto json =
+      engine::ProgressCipher::Decipher(fileText, engine::CipherSettings::Current(), error);
+  return json ? PlayerPrefsDataObject::Parse(*json, error) : nullptr;
 }
 
 void DataManager::LoadPlayerPrefs() {
@@ -234,8 +244,7 @@ bool DataManager::SavePlayerPrefs() {
   if (!record) return false;
   record->Resources = ResourceManager::GetResourceForSave();
   std::string error;
-  const auto cipherText = engine::ProgressCipher::Encipher(
-      engine::JsonRecord::Write(*record), engine::CipherSettings::Current(), error);
+  const auto cipherText = EncipherPlayerPrefs(*record, error);
   const bool saved =
       cipherText && engine::SafeFile::Write(PlayerPrefsPath(), *cipherText,
                                             {.keepBackup = true, .maxBytes = kMaxFileBytes}, error);

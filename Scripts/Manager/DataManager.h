@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "Scripts/Manager/BaseDataObject.h"
 #include "Scripts/Manager/BaseDataScriptableObject.h"
@@ -52,6 +54,12 @@ class DataManager {
   // saying why it cannot be read.
   static std::unique_ptr<PlayerPrefsDataObject> ReadPlayerPrefsFile(
       const std::filesystem::path& file, std::string& error);
+  // What a save writes and a load reads, without the file: the record's JSON enciphered with the
+  // build's cipher settings, and back. Nothing (with error) when it cannot be done.
+  static std::optional<std::string> EncipherPlayerPrefs(PlayerPrefsDataObject& record,
+                                                        std::string& error);
+  static std::unique_ptr<PlayerPrefsDataObject> DecipherPlayerPrefs(std::string_view fileText,
+                                                                    std::string& error);
 
   // Forgets every record and both paths, so each test starts from a store that was never
   // initialised.

@@ -3,12 +3,17 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <mutex>
 
 #include "CipherBuildSettings.h"
+#include "engine/platform/Base64.h"
 
 namespace engine {
 
@@ -16,6 +21,9 @@ namespace {
 
 constexpr size_t kBlockBytes = 16;
 constexpr size_t kKeyBytes = 128 / 8;
+// What a save enciphers at a time: whole blocks and whole Base64 groups, small enough for the
+// stack and the first-level cache.
+constexpr size_t kPieceBytes = size_t{64} * 48;
 constexpr int kKeyIterations = 1000;
 // EVP takes int lengths; anything near that is far beyond any progress file.
 constexpr size_t kLargestInput = INT_MAX / 2;
@@ -28,10 +36,15 @@ struct ContextDeleter {
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter>;
 
 // Wipes the key when it goes out of scope, whichever way the function leaves.
-struct DerivedKey {
+struct SecretKey {
   Key bytes{};
-  ~DerivedKey() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
+  ~SecretKey() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
 };
+
+void Wipe(std::string& text) {
+  OPENSSL_cleanse(text.data(), text.size());
+  text.clear();
+}
 
 std::string FromEnvironment(const char* name, const char* fallback) {
   const char* value = std::getenv(name);
@@ -52,106 +65,110 @@ bool CheckSettings(const CipherSettings& settings, std::string& error) {
   return false;
 }
 
-bool DeriveKey(const CipherSettings& settings, DerivedKey& key, std::string& error) {
-  const std::string& password = settings.password;
-  const std::string& salt = settings.salt;
+bool DeriveKey(const std::string& password, const std::string& salt, Key& key, std::string& error) {
   if (password.size() > kLargestInput || salt.size() > kLargestInput ||
       PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), Bytes(salt),
                         static_cast<int>(salt.size()), kKeyIterations, EVP_sha1(),
-                        static_cast<int>(key.bytes.size()), key.bytes.data()) != 1) {
+                        static_cast<int>(key.size()), key.data()) != 1) {
     error = "the key could not be derived";
     return false;
   }
   return true;
 }
 
-// One pass of AES-128-CBC without padding over whole blocks, either way.
-std::optional<std::string> RunCipher(std::string_view input, const CipherSettings& settings,
-                                     bool encrypt, std::string& error) {
-  DerivedKey key;
-  if (!CheckSettings(settings, error) || !DeriveKey(settings, key, error)) return std::nullopt;
-  CipherContext context(EVP_CIPHER_CTX_new());
-  std::string output(input.size() + kBlockBytes, '\0');
-  int written = 0;
-  int finalWritten = 0;
-  const bool ran = context &&
-                   EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.bytes.data(),
-                                     Bytes(settings.initialisationVector), encrypt ? 1 : 0) == 1 &&
-                   EVP_CIPHER_CTX_set_padding(context.get(), 0) == 1 &&
-                   EVP_CipherUpdate(context.get(), Bytes(output), &written, Bytes(input),
-                                    static_cast<int>(input.size())) == 1 &&
-                   EVP_CipherFinal_ex(context.get(), Bytes(output) + written, &finalWritten) == 1;
-  if (!ran) {
-    error = encrypt ? "the text could not be enciphered" : "the text could not be deciphered";
-    return std::nullopt;
+// Deriving the key is most of the cost of a small save (1000 HMAC-SHA1 rounds) and depends on
+// the password and salt alone, so the key of the latest ones is kept for the run; other ones
+// derive it again. Its bytes, and the texts it came from, are wiped when it is forgotten and
+// when the program ends.
+class KeyCache {
+ public:
+  KeyCache() = default;
+  KeyCache(const KeyCache&) = delete;
+  KeyCache& operator=(const KeyCache&) = delete;
+  ~KeyCache() { Forget(); }
+
+  bool Get(const CipherSettings& settings, SecretKey& key, std::string& error) {
+    const std::lock_guard lock(mutex_);
+    if (!held_ || password_ != settings.password || salt_ != settings.salt) {
+      ForgetLocked();
+      if (!DeriveKey(settings.password, settings.salt, key_.bytes, error)) {
+        ForgetLocked();
+        return false;
+      }
+      password_ = settings.password;
+      salt_ = settings.salt;
+      held_ = true;
+    }
+    key.bytes = key_.bytes;
+    return true;
   }
-  output.resize(static_cast<size_t>(written) + static_cast<size_t>(finalWritten));
-  return output;
-}
 
-std::string EncodeBase64(std::string_view bytes) {
-  std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-  const int length = EVP_EncodeBlock(Bytes(text), Bytes(bytes), static_cast<int>(bytes.size()));
-  text.resize(static_cast<size_t>(length));
-  return text;
-}
-
-bool IsBase64Letter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-         c == '/';
-}
-
-int Base64Value(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  return c == '+' ? 62 : 63;
-}
-
-// The number of "=" at the end, or -1 when the text is not exactly what EncodeBase64 could
-// have written: EVP_DecodeBlock alone would accept spaces and stray bits.
-int CanonicalPadding(std::string_view text) {
-  if (text.empty() || text.size() % 4 != 0) return -1;
-  const size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
-  const size_t letters = text.size() - padding;
-  for (size_t i = 0; i < letters; ++i)
-    if (!IsBase64Letter(text[i])) return -1;
-  // The bits after the last whole byte must be zero, or two texts would give the same bytes.
-  const int unusedBits = padding == 2 ? 0x0F : padding == 1 ? 0x03 : 0;
-  if ((Base64Value(text[letters - 1]) & unusedBits) != 0) return -1;
-  return static_cast<int>(padding);
-}
-
-bool IsAsciiWhitespace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-// Tools wrap Base64 at 64 or 76 columns and end it with a newline (CRLF on some systems); only
-// the letters carry the bytes.
-std::string WithoutWhitespace(std::string_view text) {
-  std::string letters;
-  letters.reserve(text.size());
-  for (char c : text)
-    if (!IsAsciiWhitespace(c)) letters += c;
-  return letters;
-}
-
-std::optional<std::string> DecodeBase64(std::string_view wrapped, std::string& error) {
-  const std::string text = WithoutWhitespace(wrapped);
-  const int padding = text.size() > kLargestInput ? -1 : CanonicalPadding(text);
-  if (padding < 0) {
-    error = "the text is not Base64";
-    return std::nullopt;
+  void Forget() {
+    const std::lock_guard lock(mutex_);
+    ForgetLocked();
   }
-  std::string bytes(text.size() / 4 * 3, '\0');
-  const int length = EVP_DecodeBlock(Bytes(bytes), Bytes(text), static_cast<int>(text.size()));
-  if (length < padding) {
-    error = "the text is not Base64";
-    return std::nullopt;
+
+ private:
+  void ForgetLocked() {
+    OPENSSL_cleanse(key_.bytes.data(), key_.bytes.size());
+    Wipe(password_);
+    Wipe(salt_);
+    held_ = false;
   }
-  bytes.resize(static_cast<size_t>(length - padding));
-  return bytes;
+
+  std::mutex mutex_;
+  bool held_ = false;
+  std::string password_;
+  std::string salt_;
+  SecretKey key_;
+};
+
+KeyCache& TheKeyCache() {
+  static KeyCache cache;
+  return cache;
 }
+
+size_t WholeBlocks(size_t bytes) {
+  return (bytes + kBlockBytes - 1) / kBlockBytes * kBlockBytes;
+}
+
+// AES-128-CBC without padding, one way, over whole blocks given in order and changed in place.
+class CipherPass {
+ public:
+  explicit CipherPass(bool encrypt) : encrypt_(encrypt) {}
+
+  // False (with error) when the settings or the library refuse.
+  bool Begin(const CipherSettings& settings, std::string& error) {
+    SecretKey key;
+    if (!CheckSettings(settings, error) || !TheKeyCache().Get(settings, key, error)) return false;
+    context_.reset(EVP_CIPHER_CTX_new());
+    const bool ready =
+        context_ &&
+        EVP_CipherInit_ex(context_.get(), EVP_aes_128_cbc(), nullptr, key.bytes.data(),
+                          Bytes(settings.initialisationVector), encrypt_ ? 1 : 0) == 1 &&
+        EVP_CIPHER_CTX_set_padding(context_.get(), 0) == 1;
+    return ready || Failed(error);
+  }
+
+  // size is a whole number of blocks.
+  bool Run(unsigned char* blocks, size_t size, std::string& error) {
+    int written = 0;
+    const bool ran =
+        size <= kLargestInput &&
+        EVP_CipherUpdate(context_.get(), blocks, &written, blocks, static_cast<int>(size)) == 1 &&
+        static_cast<size_t>(written) == size;
+    return ran || Failed(error);
+  }
+
+ private:
+  bool Failed(std::string& error) const {
+    error = encrypt_ ? "the text could not be enciphered" : "the text could not be deciphered";
+    return false;
+  }
+
+  bool encrypt_;
+  CipherContext context_;
+};
 
 // The length of the UTF-8 sequence starting at text[at], or 0 when it is malformed, overlong,
 // a surrogate or beyond U+10FFFF.
@@ -182,13 +199,29 @@ size_t Utf8SequenceLength(std::string_view text, size_t at) {
   return length;
 }
 
-bool IsUtf8(std::string_view text) {
+// Why the deciphered text cannot be a progress text, or null when it is UTF-8 without a zero
+// byte. The text is nearly all ASCII, so eight bytes at a time pass when none has its top bit set
+// and none is zero; only the others are looked at one by one.
+const char* TextProblem(std::string_view text) {
+  constexpr uint64_t kLowBits = 0x0101010101010101;
+  constexpr uint64_t kTopBits = 0x8080808080808080;
   for (size_t at = 0; at < text.size();) {
+    if (text.size() - at >= sizeof(uint64_t)) {
+      uint64_t word = 0;
+      std::memcpy(&word, text.data() + at, sizeof word);
+      const bool hasZero = ((word - kLowBits) & ~word & kTopBits) != 0;
+      if ((word & kTopBits) == 0 && !hasZero) {
+        at += sizeof word;
+        continue;
+      }
+    }
+    // Only the padding is zeros: a zero byte inside would end the JSON text there, silently.
+    if (text[at] == '\0') return "the deciphered text holds a zero byte before its end";
     const size_t length = Utf8SequenceLength(text, at);
-    if (length == 0) return false;
+    if (length == 0) return "the deciphered text is not UTF-8 (a wrong key or a damaged file)";
     at += length;
   }
-  return true;
+  return nullptr;
 }
 
 }  // namespace
@@ -199,6 +232,10 @@ CipherSettings CipherSettings::Current() {
           FromEnvironment("SALTMERE_CIPHER_IV", SALTMERE_SAVE_IV)};
 }
 
+void ProgressCipher::ForgetKey() {
+  TheKeyCache().Forget();
+}
+
 std::optional<std::string> ProgressCipher::Encipher(std::string_view plainText,
                                                     const CipherSettings& settings,
                                                     std::string& error) {
@@ -207,36 +244,50 @@ std::optional<std::string> ProgressCipher::Encipher(std::string_view plainText,
     error = plainText.empty() ? "there is no text to encipher" : "the text is too long";
     return std::nullopt;
   }
-  std::string padded(plainText);
-  padded.resize((padded.size() + kBlockBytes - 1) / kBlockBytes * kBlockBytes, '\0');
-  std::optional<std::string> cipherText = RunCipher(padded, settings, true, error);
-  OPENSSL_cleanse(padded.data(), padded.size());
-  if (!cipherText) return std::nullopt;
-  return EncodeBase64(*cipherText);
+  CipherPass pass(true);
+  if (!pass.Begin(settings, error)) return std::nullopt;
+  // A piece at a time through a small buffer: the plain text is never copied whole, and each
+  // piece of cipher text is still in cache when it is written as Base64. Pieces are whole blocks
+  // and whole Base64 groups of 3 bytes, so their texts join into the text of the whole.
+  std::array<unsigned char, kPieceBytes> piece{};
+  std::string text;
+  text.reserve(Base64::EncodedLength(WholeBlocks(plainText.size())));
+  bool enciphered = true;
+  for (size_t at = 0; enciphered && at < plainText.size(); at += piece.size()) {
+    const size_t taken = std::min(piece.size(), plainText.size() - at);
+    const size_t size = WholeBlocks(taken);
+    std::memcpy(piece.data(), plainText.data() + at, taken);
+    std::memset(piece.data() + taken, 0, size - taken);
+    enciphered = pass.Run(piece.data(), size, error);
+    if (enciphered) Base64::Append({reinterpret_cast<const char*>(piece.data()), size}, text);
+  }
+  OPENSSL_cleanse(piece.data(), piece.size());
+  if (enciphered) return text;
+  return std::nullopt;
 }
 
 std::optional<std::string> ProgressCipher::Decipher(std::string_view base64,
                                                     const CipherSettings& settings,
                                                     std::string& error) {
-  std::optional<std::string> cipherText = DecodeBase64(base64, error);
-  if (!cipherText) return std::nullopt;
-  if (cipherText->empty() || cipherText->size() % kBlockBytes != 0) {
+  std::optional<std::string> decoded = Base64::Decode(base64);
+  if (!decoded) {
+    error = "the text is not Base64";
+    return std::nullopt;
+  }
+  std::string& text = *decoded;
+  if (text.empty() || text.size() % kBlockBytes != 0) {
     error = "the cipher text is not a whole number of blocks";
     return std::nullopt;
   }
-  std::optional<std::string> plainText = RunCipher(*cipherText, settings, false, error);
-  if (!plainText) return std::nullopt;
-  plainText->erase(plainText->find_last_not_of('\0') + 1);
-  // Only the padding is zeros: a zero byte inside would end the JSON text there, silently.
-  if (plainText->find('\0') != std::string::npos) {
-    error = "the deciphered text holds a zero byte before its end";
+  CipherPass pass(false);
+  if (!pass.Begin(settings, error) || !pass.Run(Bytes(text), text.size(), error))
+    return std::nullopt;
+  text.erase(text.find_last_not_of('\0') + 1);
+  if (const char* problem = TextProblem(text)) {
+    error = problem;
     return std::nullopt;
   }
-  if (!IsUtf8(*plainText)) {
-    error = "the deciphered text is not UTF-8 (a wrong key or a damaged file)";
-    return std::nullopt;
-  }
-  return plainText;
+  return decoded;
 }
 
 }  // namespace engine

@@ -19,7 +19,9 @@ struct CipherSettings {
 
 // AES-128-CBC with a PBKDF2-HMAC-SHA1 key (1000 iterations), zero padding, standard Base64
 // written on one line.
-// Errors are short and never hold the key, the password or the plain text.
+// The key is derived on first use and kept until the password or salt changes, ForgetKey is
+// called or the program ends; it is wiped then. Errors are short and never hold the key, the
+// password or the plain text.
 class ProgressCipher {
  public:
   // The Base64 cipher text, or nothing with `error` saying why (an empty plain text, an
@@ -32,6 +34,8 @@ class ProgressCipher {
   // UTF-8 (which is what a wrong key gives) or that hold a zero byte before the padding.
   static std::optional<std::string> Decipher(std::string_view base64,
                                              const CipherSettings& settings, std::string& error);
+  // Wipes the kept key; the next call derives it again.
+  static void ForgetKey();
 };
 
 }  // namespace engine

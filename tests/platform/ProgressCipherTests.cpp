@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -143,6 +144,30 @@ TEST(ProgressCipher, RoundTripsAndPadsOnlyToTheNextBlock) {
   EXPECT_EQ(ProgressCipher::Decipher(Enciphered(std::string("ab\0\0", 4)), kShipped, error), "ab");
 }
 
+TEST(ProgressCipher, TheKeptKeyFollowsThePasswordAndTheSalt) {
+  const CipherSettings otherPassword{"FERN_GLOWZ", kShipped.salt, kShipped.initialisationVector};
+  const CipherSettings otherSalt{kShipped.password, "Hq4#Tm9vPe2!Wc7U",
+                                 kShipped.initialisationVector};
+  // Each file as a freshly derived key writes it.
+  std::map<std::string, std::string> fresh;
+  for (const CipherSettings* settings : {&kShipped, &otherPassword, &otherSalt}) {
+    ProgressCipher::ForgetKey();
+    fresh[settings->password + settings->salt] = Enciphered(kRecord, *settings);
+  }
+  ASSERT_EQ(fresh.size(), 3u);
+  ASSERT_NE(fresh.begin()->second, std::next(fresh.begin())->second);
+
+  // One change at a time, each way, with the key kept between calls.
+  for (const CipherSettings* settings :
+       {&kShipped, &otherPassword, &kShipped, &otherSalt, &kShipped, &kShipped}) {
+    SCOPED_TRACE(settings->password + " " + settings->salt);
+    const std::string file = Enciphered(kRecord, *settings);
+    EXPECT_EQ(file, fresh[settings->password + settings->salt]);
+    std::string error;
+    EXPECT_EQ(ProgressCipher::Decipher(file, *settings, error), kRecord) << error;
+  }
+}
+
 // The file text broken into lines of width letters, each ended by lineEnd.
 std::string Wrapped(std::string_view text, size_t width, std::string_view lineEnd) {
   std::string lines;
@@ -202,7 +227,10 @@ TEST(ProgressCipher, MatchesTheOpensslToolBothWays) {
   EXPECT_EQ(*key, "550f047da97194727d30d01a9b87a57a");
   const std::string iv = Hex(kShipped.initialisationVector);
 
-  for (const std::string& text : {kRecord, std::string(16, 'x'), std::string("{}")}) {
+  // A long record is enciphered a piece at a time; its pieces must join seamlessly.
+  std::string longRecord;
+  while (longRecord.size() < 10000) longRecord += kRecord;
+  for (const std::string& text : {kRecord, longRecord, std::string(16, 'x'), std::string("{}")}) {
     SCOPED_TRACE(text.size());
     std::string padded = text;
     padded.resize((text.size() + 15) / 16 * 16, '\0');
