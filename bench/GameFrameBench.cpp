@@ -37,6 +37,7 @@ namespace {
 
 // Title, loading and the curtain, as in the game's own flow.
 constexpr int kLoadingFrames = 200;
+constexpr int kSettleFrames = 60;
 
 // The walk: a circle through the character's starting point (-3, 0, -3), clear of the island's
 // own rocks and trees by more than two metres, far from its edges.
@@ -127,7 +128,9 @@ class IslandGame {
       if (!prop) return false;
       prop->GetTransform().SetPosition({place.x, 0.0f, place.y});
     }
-    engine_.RunFrames(1);
+    // A second for the new scenery to settle (collision files standing bodies apart from moving
+    // ones over its first steps), so that the frames measured are the steady ones.
+    engine_.RunFrames(kSettleFrames);
     return i == count;
   }
 
