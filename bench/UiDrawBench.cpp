@@ -47,10 +47,10 @@ void BM_UiDrawBuild(benchmark::State& state) {
   engine::Engine engine;
   Screen(engine, static_cast<int>(state.range(0)));
   engine::RenderFrame frame;
-  engine::UiDrawBuilder::Append(engine.GetScene(), frame);  // bakes the glyphs once
+  engine::UiDrawBuilder::Append(frame);  // bakes the glyphs once
   for (auto _ : state) {
     frame.ui.clear();
-    engine::UiDrawBuilder::Append(engine.GetScene(), frame);
+    engine::UiDrawBuilder::Append(frame);
     benchmark::DoNotOptimize(frame.ui.data());
   }
   state.counters["batches"] = static_cast<double>(frame.ui.size());

@@ -80,7 +80,11 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
-  return parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+  if (const uint64_t stamp = WorldStamp(); stamp != localToWorldStamp_) {
+    localToWorld_ = parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    localToWorldStamp_ = stamp;
+  }
+  return localToWorld_;
 }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {

@@ -10,7 +10,8 @@ namespace engine {
 class SceneObject;
 
 // Position, rotation and scale of a scene object relative to its parent. World values are
-// derived on demand from the parent chain.
+// derived on demand from the parent chain; the world matrix is kept until something along the
+// chain changes.
 class Transform {
  public:
   explicit Transform(SceneObject& owner) : owner_(owner) {}
@@ -86,6 +87,10 @@ class Transform {
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   uint64_t stamp_ = ++latestStamp_;
+  // The world matrix as of the world stamp it was made at: scenery that stands still is drawn
+  // every frame without multiplying out its parent chain again.
+  mutable glm::mat4 localToWorld_{1.0f};
+  mutable uint64_t localToWorldStamp_ = 0;
 };
 
 }  // namespace engine

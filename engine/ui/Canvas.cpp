@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/FieldVisitor.h"
+#include "engine/core/EnabledInstances.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
@@ -27,6 +28,22 @@ void Canvas::Fields(FieldVisitor& v) {
   v.Field("referenceResolution", referenceResolution_);
   v.Field("matchWidthOrHeight", matchWidthOrHeight_);
   v.Field("size", size_);
+}
+
+Canvas::~Canvas() {
+  EnabledInstances<Canvas>::Remove(this);
+}
+
+const std::vector<Canvas*>& Canvas::EnabledCanvases() {
+  return EnabledInstances<Canvas>::All();
+}
+
+void Canvas::OnEnable() {
+  EnabledInstances<Canvas>::Add(this);
+}
+
+void Canvas::OnDisable() {
+  EnabledInstances<Canvas>::Remove(this);
 }
 
 void Canvas::OnCreate() {

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/EnumEntries.h"
@@ -29,6 +30,11 @@ ENGINE_NAMED_ENUM(inline, CanvasRenderMode, int, CANVAS_RENDER_MODE_VALUES)
 class Canvas : public Component {
  public:
   Canvas() = default;
+  ~Canvas() override;
+
+  // Enabled canvases on active objects, in the order they were enabled, so that drawing them
+  // does not walk every component of the scene.
+  static const std::vector<Canvas*>& EnabledCanvases();
 
   void Fields(FieldVisitor& v) override;
 
@@ -58,6 +64,8 @@ class Canvas : public Component {
   void Refresh();
 
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnUpdate() override { Refresh(); }
 
  private:

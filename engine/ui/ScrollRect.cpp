@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/FieldVisitor.h"
+#include "engine/core/EnabledInstances.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 
@@ -22,6 +23,22 @@ Rect InViewport(const RectTransform& element, const Transform& viewport) {
 }
 
 }  // namespace
+
+ScrollRect::~ScrollRect() {
+  EnabledInstances<ScrollRect>::Remove(this);
+}
+
+const std::vector<ScrollRect*>& ScrollRect::EnabledScrollRects() {
+  return EnabledInstances<ScrollRect>::All();
+}
+
+void ScrollRect::OnEnable() {
+  EnabledInstances<ScrollRect>::Add(this);
+}
+
+void ScrollRect::OnDisable() {
+  EnabledInstances<ScrollRect>::Remove(this);
+}
 
 void ScrollRect::Fields(FieldVisitor& v) {
   v.Field("content", content_);

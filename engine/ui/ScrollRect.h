@@ -23,6 +23,10 @@ class ScrollRect : public Component {
   using ListenerId = int;
 
   ScrollRect() = default;
+  ~ScrollRect() override;
+
+  // Enabled scroll views on active objects, in the order they were enabled.
+  static const std::vector<ScrollRect*>& EnabledScrollRects();
 
   void Fields(FieldVisitor& v) override;
 
@@ -46,6 +50,9 @@ class ScrollRect : public Component {
 
   ListenerId AddValueChangedListener(ValueChanged listener);
   void RemoveValueChangedListener(ListenerId id);
+
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   struct Bounds {

@@ -13,7 +13,6 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/RenderFrame.h"
@@ -185,11 +184,10 @@ glm::vec4 Tint(const Component& graphic, const Color& own) {
 
 class Builder {
  public:
-  Builder(const Scene& scene, RenderFrame& frame) : writer_(frame) {
-    for (const ScrollRect* scroll : scene.FindObjectsOfType<ScrollRect>())
-      if (scroll->Enabled())
-        if (const RectTransform* viewport = scroll->Viewport())
-          viewports_.insert(&viewport->GetSceneObject());
+  explicit Builder(RenderFrame& frame) : writer_(frame) {
+    for (const ScrollRect* scroll : ScrollRect::EnabledScrollRects())
+      if (const RectTransform* viewport = scroll->Viewport())
+        viewports_.insert(&viewport->GetSceneObject());
   }
 
   void Collect(const Canvas& canvas) {
@@ -358,10 +356,12 @@ class Builder {
 
 }  // namespace
 
-void UiDrawBuilder::Append(const Scene& scene, RenderFrame& frame) {
-  Builder builder(scene, frame);
-  for (Canvas* canvas : scene.FindObjectsOfType<Canvas>()) {
-    if (!canvas->Enabled()) continue;
+void UiDrawBuilder::Append(RenderFrame& frame) {
+  Builder builder(frame);
+  // Canvases draw in the order they were made, however often a screen was switched off and on.
+  std::vector<Canvas*> canvases = Canvas::EnabledCanvases();
+  std::ranges::sort(canvases, {}, &Canvas::GetInstanceID);
+  for (Canvas* canvas : canvases) {
     const SceneObject* parent = canvas->GetSceneObject().Parent();
     // A canvas inside another is drawn as part of the outer one's tree.
     if (parent && parent->GetComponentInParent<Canvas>()) continue;

@@ -2,10 +2,9 @@
 
 namespace engine {
 
-class Scene;
 struct RenderFrame;
 
-// Turns the scene's canvases into interface batches: images (with their fills), raw images,
+// Turns the enabled canvases into interface batches: images (with their fills), raw images,
 // text and buttons, in hierarchy order, clipped by scroll views; screen-space canvases over the
 // world, world-space ones inside it.
 //
@@ -18,7 +17,7 @@ struct RenderFrame;
 // Texture coordinates follow the renderer's: (0, 0) is the image's lower-left corner, v up.
 class UiDrawBuilder {
  public:
-  static void Append(const Scene& scene, RenderFrame& frame);
+  static void Append(RenderFrame& frame);
 };
 
 }  // namespace engine

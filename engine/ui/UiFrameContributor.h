@@ -5,18 +5,11 @@
 
 namespace engine {
 
-class Engine;
-
-// Puts the interface into every frame the render system builds (UiDrawBuilder over the scene's
+// Puts the interface into every frame the render system builds (UiDrawBuilder over the enabled
 // canvases). A canvas brings it along when it is created.
 class UiFrameContributor : public EngineService, public FrameContributor {
  public:
-  explicit UiFrameContributor(Engine& engine) : engine_(engine) {}
-
   void Contribute(RenderFrame& frame) override;
-
- private:
-  Engine& engine_;
 };
 
 }  // namespace engine

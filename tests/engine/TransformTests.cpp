@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/epsilon.hpp>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 
@@ -49,6 +52,56 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPoseUnlessAskedNotTo) {
   a.SetParent(nullptr, false);
   EXPECT_THAT(a.Position(), Near(glm::vec3(5, 2, 3)));
   EXPECT_EQ(b.ChildCount(), 0);
+}
+
+// The world matrix is kept between reads; whatever changes along the chain must show at once.
+TEST_F(TransformTest, TheWorldMatrixFollowsEveryChangeAlongTheChain) {
+  auto& root = Make("root");
+  auto& middle = Make("middle", &root);
+  auto& leaf = Make("leaf", &middle);
+  auto& elsewhere = Make("elsewhere");
+  elsewhere.SetPosition({0, -7, 0});
+  leaf.SetLocalPosition({0, 0, 1});
+  // Multiplied out from the root as the engine does, so that it matches to the last bit.
+  const auto expected = [&] {
+    std::vector<const engine::Transform*> chain;
+    for (const engine::Transform* t = &leaf; t; t = t->Parent()) chain.push_back(t);
+    glm::mat4 m(1.0f);
+    for (auto t = chain.rbegin(); t != chain.rend(); ++t) m = m * (*t)->LocalMatrix();
+    return m;
+  };
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"root moved",
+       [&] {
+         root.SetPosition({3, 0, 0});
+       }},
+      {"middle turned",
+       [&] {
+         middle.SetEulerAngles({0, 90, 0});
+       }},
+      {"root scaled", [&] { root.SetLocalScale(glm::vec3(2)); }},
+      {"leaf moved",
+       [&] {
+         leaf.SetLocalPosition({1, 2, 3});
+       }},
+      {"leaf moved elsewhere", [&] { leaf.SetParent(&elsewhere, false); }},
+      {"old parent moved",
+       [&] {
+         middle.SetLocalPosition({9, 9, 9});
+       }},
+      {"new parent moved",
+       [&] {
+         elsewhere.SetLocalPosition({0, 5, 0});
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    // Read first, so that the change lands on a kept matrix.
+    EXPECT_EQ(leaf.LocalToWorldMatrix(), expected());
+    change();
+    EXPECT_EQ(leaf.LocalToWorldMatrix(), expected());
+    EXPECT_THAT(leaf.Position(), Near(glm::vec3(expected()[3])));
+  }
 }
 
 TEST_F(TransformTest, RefusesCycles) {

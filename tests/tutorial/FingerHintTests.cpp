@@ -87,7 +87,7 @@ class FingerHintTest : public GameFixture {
   // shows must start at the finger's end.
   DrawnTrail Drawn() const {
     engine::RenderFrame frame;
-    engine::UiDrawBuilder::Append(Scene(), frame);
+    engine::UiDrawBuilder::Append(frame);
     const engine::Image& trail = *hint_->TrailImage;
     const engine::Rect rect = trail.GetComponent<engine::RectTransform>()->GetRect();
     const glm::mat4 toLocal = glm::inverse(trail.GetTransform().LocalToWorldMatrix());

@@ -222,7 +222,7 @@ TEST_F(TextTest, TextIsDrawnFromTheAtlasAtCanvasScale) {
       {"type": "RectTransform", "fields": {"sizeDelta": [300, 50]}},
       {"type": "Text", "fields": {"text": "Hi you", "fontSize": 14, "color": [1, 0, 0, 1]}}]}]})");
   engine::RenderFrame frame;
-  engine::UiDrawBuilder::Append(Scene(), frame);
+  engine::UiDrawBuilder::Append(frame);
   ASSERT_EQ(frame.ui.size(), 1u);
   const engine::UiBatch& batch = frame.ui[0];
   // Font size 14 on a canvas of scale 2 draws with 28-pixel glyphs.

@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -13,11 +14,14 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/PointerQuery.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiDrawBuilder.h"
 #include "support/SceneFixture.h"
 
@@ -70,7 +74,7 @@ class UiDrawTest : public SceneFixture {
 
   RenderFrame Draw() {
     RenderFrame frame;
-    engine::UiDrawBuilder::Append(Scene(), frame);
+    engine::UiDrawBuilder::Append(frame);
     return frame;
   }
 
@@ -254,6 +258,36 @@ TEST_F(UiDrawTest, AScrollViewClipsWhatIsInsideItsViewport) {
   EXPECT_EQ(*frame.ui[1].clip, glm::vec4(100, 200, 300, 400));
   EXPECT_EQ(frame.ui[1].vertices.size(), 8u) << "row and label share the clip";
   EXPECT_FALSE(frame.ui[2].clip) << "a sibling after the scroll view";
+
+  Find("list")->GetComponent<engine::ScrollRect>()->SetEnabled(false);
+  const RenderFrame unclipped = Draw();
+  ASSERT_EQ(unclipped.ui.size(), 1u) << "a switched-off scroll view clips nothing";
+  EXPECT_FALSE(unclipped.ui[0].clip);
+}
+
+// Screens are canvases that the game switches off and on; the one made later stays on top.
+TEST_F(UiDrawTest, CanvasesDrawInTheOrderTheyWereMadeWhileTheyAreOn) {
+  std::vector<const void*> sprites;
+  for (const std::string name : {"back", "front"}) {
+    engine::SceneObject& screen = Load(R"({"name": ")" + name + R"(", "components": [
+      {"type": "Canvas"}], "children": [
+      {"name": "image", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]})");
+    const auto sprite = MakeSprite(name);
+    screen.GetTransform().GetChild(0)->GetSceneObject().GetComponent<Image>()->SetSprite(sprite);
+    sprites.push_back(sprite.get());
+  }
+  const auto drawn = [this] {
+    std::vector<const void*> textures;
+    for (const auto& batch : Draw().ui) textures.push_back(batch.texture.Key());
+    return textures;
+  };
+  EXPECT_EQ(drawn(), sprites);
+  Find("back")->SetActive(false);
+  EXPECT_EQ(drawn(), std::vector<const void*>{sprites[1]});
+  Find("back")->SetActive(true);
+  EXPECT_EQ(drawn(), sprites) << "switched on again, the older screen is still below";
+  Find("front")->GetComponent<engine::Canvas>()->SetEnabled(false);
+  EXPECT_EQ(drawn(), std::vector<const void*>{sprites[0]});
 }
 
 TEST_F(UiDrawTest, HiddenThingsDrawNothing) {
