@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <boost/signals2/signal.hpp>
-#include <functional>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
@@ -13,20 +12,17 @@ namespace bench {
 namespace {
 
 void BM_StdFunction(benchmark::State& state) {
-  std::vector<Hearing> listeners(ListenerCount(state));
-  std::vector<std::function<void(void*)>> handlers;
-  for (Hearing& listener : listeners)
-    handlers.emplace_back([&listener](void* data) { listener.Hear(static_cast<Payload*>(data)); });
+  StdFunctionLoop loop(ListenerCount(state));
   AddressedMessage message;
   void* payload = static_cast<Payload*>(&message);
   AllocationProbe probe(state);
   for (auto _ : state) {
     benchmark::DoNotOptimize(payload);
-    for (const auto& handler : handlers) handler(payload);
+    loop.Deliver(payload);
     benchmark::ClobberMemory();
   }
   probe.Report();
-  FinishDeliveries(state, listeners, state.range(0));
+  FinishDeliveries(state, loop.Listeners(), state.range(0));
 }
 BENCHMARK(BM_StdFunction)->Apply(ListenerCounts);
 

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "Scripts/Interfaces/EntityMessage.h"
@@ -65,15 +66,43 @@ void Subscribe(std::vector<Listener>& listeners) {
   for (Listener& listener : listeners) GEMP::AddAllInterfaceListeners(&listener);
 }
 
+// The peer every delivery is measured against: a plain loop over std::function, each entry
+// calling the same handler body on a listener of its own.
+class StdFunctionLoop {
+ public:
+  explicit StdFunctionLoop(std::size_t count) : listeners_(count) {
+    for (Hearing& listener : listeners_)
+      handlers_.emplace_back(
+          [&listener](void* data) { listener.Hear(static_cast<Payload*>(data)); });
+  }
+  // The handlers point into listeners_.
+  StdFunctionLoop(const StdFunctionLoop&) = delete;
+  StdFunctionLoop& operator=(const StdFunctionLoop&) = delete;
+
+  void Deliver(void* payload) {
+    for (const auto& handler : handlers_) handler(payload);
+  }
+  const std::vector<Hearing>& Listeners() const { return listeners_; }
+
+ private:
+  std::vector<Hearing> listeners_;
+  std::vector<std::function<void(void*)>> handlers_;
+};
+
+template <class Listener>
+bool EveryoneHeard(const std::vector<Listener>& listeners, std::int64_t deliveries) {
+  std::int64_t heard = 0;
+  for (const Hearing& listener : listeners) heard += listener.heard;
+  return heard == deliveries * static_cast<std::int64_t>(listeners.size());
+}
+
 // Fails the benchmark unless every listener heard every delivery, so a variant that skipped
 // its work can never look fast; then reports the handler calls as items.
 template <class Listener>
 void FinishDeliveries(benchmark::State& state, const std::vector<Listener>& listeners,
                       std::int64_t handlersPerDelivery) {
-  std::int64_t heard = 0;
-  for (const Hearing& listener : listeners) heard += listener.heard;
-  const auto expected = state.iterations() * static_cast<std::int64_t>(listeners.size());
-  if (heard != expected) state.SkipWithError("a listener missed deliveries");
+  if (!EveryoneHeard(listeners, state.iterations()))
+    state.SkipWithError("a listener missed deliveries");
   state.SetItemsProcessed(state.iterations() * handlersPerDelivery);
 }
 

@@ -1,6 +1,6 @@
-// Subscribing and removing one object, the rare and costly side of the bus: a listener of five
-// events, and an entity of five events that is also filed under its kind. "others" is how many
-// objects of the same class already listen, since every change copies the lists it touches.
+// Subscribing and removing one object: a listener of five events, and an entity of five events
+// that is also filed under its kind. "others" is how many objects of the same class already
+// listen; outside a delivery a change is made in place, so the cost should not grow with them.
 #include <benchmark/benchmark.h>
 
 #include <vector>

@@ -1,75 +1,88 @@
 #include "Scripts/System/GEMPEvent.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <new>
 
 GEMPEvent::~GEMPEvent() {
   Clear();
 }
 
-void GEMPEvent::Release(Action* action) {
-  if (action && --action->references == 0) delete action;
+void GEMPEvent::AddListener(void* target) {
+  const uint32_t count = Count();
+  Targets& writable = Writable(count + 1);
+  writable.Begin()[count] = target;
+  writable.count = count + 1;
 }
 
-void GEMPEvent::Replace(std::vector<GEMPHandler> handlers) {
-  Action* replaced = action_;
-  action_ = handlers.empty() ? nullptr : new Action{1, std::move(handlers)};
-  Release(replaced);
-}
-
-void GEMPEvent::AddListener(const GEMPHandler& handler) {
-  std::vector<GEMPHandler> handlers;
-  if (action_) {
-    handlers.reserve(action_->handlers.size() + 1);
-    handlers = action_->handlers;
-  }
-  handlers.push_back(handler);
-  Replace(std::move(handlers));
-}
-
-void GEMPEvent::RemoveListener(const GEMPHandler& handler) {
-  if (!action_) return;
-  const auto& current = action_->handlers;
-  const auto last = std::find(current.rbegin(), current.rend(), handler);
-  if (last == current.rend()) return;
-  std::vector<GEMPHandler> handlers = current;
-  handlers.erase(handlers.begin() + (std::distance(last, current.rend()) - 1));
-  Replace(std::move(handlers));
-}
-
-GEMPEvent::Walk* GEMPEvent::innermostWalk_ = nullptr;
-
-void GEMPEvent::InvokeAll(Payload* data) const {
-  // The list as it stood: a handler may replace action_.
-  Action* const snapshot = action_;
-  const Hold hold(snapshot);
-  const Walk walk(snapshot);
-  // Each entry is read as it is reached: an earlier handler may have freed its listener.
-  for (const GEMPHandler& handler : snapshot->handlers) handler(data);
-}
-
-bool GEMPEvent::Walking() {
-  return innermostWalk_ != nullptr;
-}
-
-void GEMPEvent::TargetFreed(const void* target) {
-  for (Walk* walk = innermostWalk_; walk; walk = walk->Outer()) walk->PassOver(target);
-}
-
-GEMPEvent::Walk::Walk(Action* action) : action_(action), outer_(innermostWalk_) {
-  innermostWalk_ = this;
-}
-
-GEMPEvent::Walk::~Walk() {
-  innermostWalk_ = outer_;
-}
-
-// A list that still holds a removed listener is no longer live (removal replaced it by a copy),
-// so changing it in place is seen by the walks alone.
-void GEMPEvent::Walk::PassOver(const void* target) {
-  for (GEMPHandler& handler : action_->handlers)
-    if (handler.target == target) handler = {nullptr, [](void*, Payload*) {}};
+void GEMPEvent::RemoveListener(const void* target) {
+  if (!targets_) return;
+  void* const* const begin = targets_->Begin();
+  const uint32_t count = targets_->count;
+  const auto last = std::find(std::make_reverse_iterator(begin + count),
+                              std::make_reverse_iterator(begin), target);
+  if (last.base() == begin) return;
+  const auto index = static_cast<uint32_t>(last.base() - begin - 1);
+  Targets& writable = Writable(count);
+  void** const entries = writable.Begin();
+  std::copy(entries + index + 1, entries + count, entries + index);
+  writable.count = count - 1;
 }
 
 void GEMPEvent::Clear() {
-  Replace({});
+  if (targets_) Retire(targets_);
+  targets_ = nullptr;
+}
+
+GEMPEvent::Targets& GEMPEvent::Writable(uint32_t needed) {
+  Targets* const current = targets_;
+  const uint32_t capacity = current ? current->capacity : 0;
+  if (current && !current->Shared() && capacity >= needed) return *current;
+  // Doubling keeps a run of subscriptions to one event linear.
+  Targets* const copy = Allocate(needed > capacity ? std::max(needed, capacity * 2) : capacity);
+  if (current) {
+    copy->count = current->count;
+    std::memcpy(copy->Begin(), current->Begin(), current->count * sizeof(void*));
+    Retire(current);
+  }
+  targets_ = copy;
+  return *copy;
+}
+
+GEMPEvent::Targets* GEMPEvent::Allocate(uint32_t capacity) {
+  void* const memory = ::operator new(sizeof(Targets) + capacity * sizeof(void*));
+  auto* const targets = new (memory) Targets;
+  targets->capacity = capacity;
+  return targets;
+}
+
+void GEMPEvent::Retire(Targets* targets) {
+  if (--targets->references == 0) {
+    Free(targets);
+    return;
+  }
+  targets->replaced = true;
+  targets->nextReplaced = replaced_;
+  replaced_ = targets;
+}
+
+void GEMPEvent::Free(Targets* targets) {
+  if (targets->replaced) {
+    Targets** link = &replaced_;
+    while (*link != targets) link = &(*link)->nextReplaced;
+    *link = targets->nextReplaced;
+  }
+  targets->~Targets();
+  ::operator delete(targets);
+}
+
+// A listener removed while a delivery held its array was removed from a copy, so only replaced
+// arrays still list it, and only deliveries see them: they are changed in place.
+void GEMPEvent::TargetFreed(const void* target) {
+  for (Targets* held = replaced_; held; held = held->nextReplaced) {
+    void** const entries = held->Begin();
+    std::replace(entries, entries + held->count, const_cast<void*>(target),
+                 static_cast<void*>(nullptr));
+  }
 }

@@ -103,6 +103,90 @@ TEST_F(BusTest, AListenerFreedByAnEarlierHandlerIsNotCalledByThatDelivery) {
   reused->~Leaving();
 }
 
+// Hears two events and leaves the bus when it goes.
+struct TwoEvents : IRestartGame, IGamePause {
+  explicit TwoEvents(std::string n) : name(std::move(n)) { GEMP::AddAllInterfaceListeners(this); }
+  ~TwoEvents() override { GEMP::RemoveAllInterfaceListeners(this); }
+  TwoEvents(const TwoEvents&) = delete;
+  TwoEvents& operator=(const TwoEvents&) = delete;
+  void I_RestartGame(Payload*) override { Hear("restart", onRestart); }
+  void I_GamePause(Payload*) override { Hear("pause", onPause); }
+  void Hear(const char* event, const std::function<void()>& then) {
+    calls.push_back(name + ":" + event);
+    if (then) then();
+  }
+  std::string name;
+  std::function<void()> onRestart;
+  std::function<void()> onPause;
+};
+
+// The outer and the nested delivery both list the listeners that a handler of the nested one
+// removes and frees; a new listener built at the freed one's address joins both lists for later.
+TEST_F(BusTest, AListenerFreedInANestedDeliveryIsPassedOverByItAndByTheOuterOne) {
+  TwoEvents a("A");
+  alignas(TwoEvents) unsigned char slot[sizeof(TwoEvents)];
+  TwoEvents* reused = new (slot) TwoEvents("first at the address");
+  TwoEvents removed("removed");
+  bool once = false;
+  a.onRestart = [] { GEMP::Emit(Tag()); };
+  a.onPause = [&] {
+    if (std::exchange(once, true)) return;
+    GEMP::RemoveAllInterfaceListeners(&removed);
+    reused->~TwoEvents();
+    reused = new (slot) TwoEvents("second at the address");
+  };
+  GEMP::Emit(Events::RestartGame);
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"A:restart", "A:pause", "removed:pause", "removed:restart"}));
+  calls.clear();
+  GEMP::Emit(Events::RestartGame);
+  EXPECT_EQ(calls, (std::vector<std::string>{"A:restart", "A:pause", "second at the address:pause",
+                                             "second at the address:restart"}));
+  reused->~TwoEvents();
+}
+
+TEST_F(BusTest, ListsKeepSubscriptionOrderThroughGrowthRemovalsAndReturns) {
+  std::vector<std::unique_ptr<Listener>> listeners;
+  for (int i = 0; i < 20; ++i) {
+    listeners.push_back(std::make_unique<Listener>(std::to_string(i)));
+    GEMP::AddAllInterfaceListeners(listeners.back().get());
+  }
+  for (int i : {0, 3, 6, 9, 12, 15, 18, 19}) GEMP::RemoveAllInterfaceListeners(listeners[i].get());
+  for (int i : {19, 3}) GEMP::AddAllInterfaceListeners(listeners[i].get());
+  GEMP::Emit(Events::RestartGame);
+  EXPECT_EQ(calls, (std::vector<std::string>{"1", "2", "4", "5", "7", "8", "10", "11", "13", "14",
+                                             "16", "17", "19", "3"}));
+}
+
+// Subscribes itself while it is being built, so in a class built on it the subscription happens
+// while only this part exists.
+struct SelfSubscribing : IRestartGame {
+  explicit SelfSubscribing(std::string n) : name(std::move(n)) {
+    GEMP::AddAllInterfaceListeners(this);
+  }
+  ~SelfSubscribing() override { GEMP::RemoveAllInterfaceListeners(this); }
+  SelfSubscribing(const SelfSubscribing&) = delete;
+  SelfSubscribing& operator=(const SelfSubscribing&) = delete;
+  void I_RestartGame(Payload*) override { calls.push_back(name); }
+  std::string name;
+};
+
+// The interface before the base puts the object's IEventBase elsewhere relative to that base
+// than in an object of the base class alone.
+struct BuiltOnIt : IGamePause, SelfSubscribing {
+  BuiltOnIt() : SelfSubscribing("part of a larger object") {}
+  void I_GamePause(Payload*) override { calls.push_back("pause"); }
+};
+
+TEST_F(BusTest, ObjectsOfOneClassAreReachedWhereverTheirInterfacesSit) {
+  SelfSubscribing alone("alone");
+  BuiltOnIt larger;
+  GEMP::Emit(Events::RestartGame);
+  // What the object was while it subscribed counts: its base had no GamePause handler then.
+  GEMP::Emit(Tag());
+  EXPECT_EQ(calls, (std::vector<std::string>{"alone", "part of a larger object"}));
+}
+
 // A lone listener takes a shorter delivery path; changes to its list still wait for the next one.
 TEST_F(BusTest, ListChangesByALoneListenerTakeEffectFromTheNextDelivery) {
   Listener a("A"), c("C");
