@@ -1,11 +1,10 @@
 """Tests of tools/format-assets: its layout, that it keeps meaning, and its --check mode."""
 
-import importlib.machinery
-import importlib.util
 import json
 import subprocess
 import sys
 import tempfile
+import types
 import unittest
 from pathlib import Path
 
@@ -14,10 +13,10 @@ SCRIPT = REPO / "tools" / "format-assets"
 
 
 def load_script():
-    loader = importlib.machinery.SourceFileLoader("format_assets", str(SCRIPT))
-    spec = importlib.util.spec_from_loader(loader.name, loader)
-    module = importlib.util.module_from_spec(spec)
-    loader.exec_module(module)
+    # The tool has no .py ending, so it is run into a fresh module by hand.
+    module = types.ModuleType("format_assets")
+    module.__file__ = str(SCRIPT)
+    exec(compile(SCRIPT.read_text(encoding="utf-8"), str(SCRIPT), "exec"), module.__dict__)
     return module
 
 
