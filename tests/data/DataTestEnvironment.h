@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 // A fresh engine on the source assets, an empty bus, a never-initialised store and ledger, and
 // a data folder of the test's own, removed afterwards.
@@ -25,21 +24,13 @@ class DataTestEnvironment {
  public:
   DataTestEnvironment() {
     Reset();
-    static int created = 0;
-    folder_ = std::filesystem::temp_directory_path() /
-              ("saltmere-data-" + std::to_string(::getpid()) + "-" + std::to_string(++created));
-    // A run that died leaves its folder, and a later process may get the same id.
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    engine::DataFolder::SetPath(folder_);
+    engine::DataFolder::SetPath(Folder());
     engine_ = std::make_unique<engine::Engine>();
     engine_->InstallService(std::make_unique<engine::AssetDatabase>(SALTMERE_SOURCE_ASSETS));
   }
   ~DataTestEnvironment() {
     engine_.reset();
     Reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
   }
   DataTestEnvironment(const DataTestEnvironment&) = delete;
   DataTestEnvironment& operator=(const DataTestEnvironment&) = delete;
@@ -50,13 +41,13 @@ class DataTestEnvironment {
     GEMP::ResetForTests();
   }
 
-  const std::filesystem::path& Folder() const { return folder_; }
-  std::filesystem::path ProgressFile() const { return folder_ / "pp.dat"; }
-  std::filesystem::path SettingsFile() const { return folder_ / "gs.dat"; }
+  const std::filesystem::path& Folder() const { return folder_.Path(); }
+  std::filesystem::path ProgressFile() const { return Folder() / "pp.dat"; }
+  std::filesystem::path SettingsFile() const { return Folder() / "gs.dat"; }
   // Every file of the folder by name, sorted.
   std::vector<std::string> FileNames() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+    for (const auto& entry : std::filesystem::directory_iterator(Folder()))
       names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
@@ -74,7 +65,7 @@ class DataTestEnvironment {
 
  private:
   LogCapture log_;
-  std::filesystem::path folder_;
+  TempFolder folder_{"saltmere-data"};
   std::unique_ptr<engine::Engine> engine_;
 };
 
