@@ -64,7 +64,7 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-  if (auto* world = Engine::Current().FindService<PhysicsWorld>()) world->Remove(*this);
+  if (world_) world_->Remove(*this);
 }
 
 Collider::SyncResult Collider::SyncBody() {

@@ -163,8 +163,7 @@ void PhysicsWorld::Forget(Collider& collider) {
 }
 
 bool PhysicsWorld::Contains(const Collider& collider) const {
-  const auto found = colliders_.find(collider.GetInstanceID());
-  return found != colliders_.end() && found->second == &collider;
+  return collider.world_ == this;
 }
 
 Collider* PhysicsWorld::Find(int32_t id) const {

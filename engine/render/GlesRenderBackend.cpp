@@ -247,6 +247,7 @@ struct GlesRenderBackend::State {
 
   // A shadow map of `size` texels a side, made anew when the size changes.
   bool EnsureShadowMap(int size);
+  // The lowest and highest world y of the opaque meshes, one cache look-up per group.
   glm::vec2 DrawnHeights(const std::vector<MeshInstance>& items);
   void BuildGroups(const RenderFrame& frame);
   template <class Item>
@@ -344,16 +345,21 @@ void GlesRenderBackend::State::BuildGroups(const RenderFrame& frame) {
 
 glm::vec2 GlesRenderBackend::State::DrawnHeights(const std::vector<MeshInstance>& items) {
   glm::vec2 heights(std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest());
-  for (const MeshInstance& item : items) {
-    const GlesMesh* gpu = item.mesh ? meshes.Get(item.mesh) : nullptr;
-    if (!gpu) continue;
-    // The box's vertical reach under the model matrix: centre's height plus each half-axis's.
-    const glm::vec3 centre = (gpu->low + gpu->high) * 0.5f;
-    const glm::vec3 half = (gpu->high - gpu->low) * 0.5f;
-    const float y = (item.model * glm::vec4(centre, 1.0f)).y;
-    const float reach = std::abs(item.model[0][1]) * half.x + std::abs(item.model[1][1]) * half.y +
-                        std::abs(item.model[2][1]) * half.z;
-    heights = {std::min(heights.x, y - reach), std::max(heights.y, y + reach)};
+  for (const std::vector<Group>* groups : {&opaque, &opaquePlain}) {
+    for (const Group& g : *groups) {
+      const GlesMesh* gpu = meshes.Get(items[g.item].mesh);
+      if (!gpu) continue;
+      const glm::vec3 centre = (gpu->low + gpu->high) * 0.5f;
+      const glm::vec3 half = (gpu->high - gpu->low) * 0.5f;
+      for (size_t i = g.first; i < g.first + static_cast<size_t>(g.count); ++i) {
+        // The box's vertical reach under the model matrix: centre's height plus each half-axis's.
+        const glm::mat4& model = instances[i].model;
+        const float y = (model * glm::vec4(centre, 1.0f)).y;
+        const float reach = std::abs(model[0][1]) * half.x + std::abs(model[1][1]) * half.y +
+                            std::abs(model[2][1]) * half.z;
+        heights = {std::min(heights.x, y - reach), std::max(heights.y, y + reach)};
+      }
+    }
   }
   return heights.x <= heights.y ? heights : ShadowFrustum::kAllHeights;
 }
@@ -549,12 +555,15 @@ void GlesRenderBackend::Draw(const RenderFrame& frame) {
   bool shadows = false;
   if (frame.view) {
     viewProjection = frame.view->projection * frame.view->view;
-    const glm::vec2 heights = s.DrawnHeights(frame.meshes);
-    const int mapSize = ShadowFrustum::MapSize(viewProjection, kShadowDistance, heights,
-                                               kShadowTexel, kLargestShadowMap);
-    lightViewProjection = ShadowFrustum::Fit(viewProjection, LightDirection(frame.light),
-                                             kShadowDistance, kCasterReach, mapSize, heights);
-    shadows = frame.light.shadows && !s.casters.empty() && s.EnsureShadowMap(mapSize);
+    // Without shadows the lit pass never reads the light's projection.
+    if (frame.light.shadows && !s.casters.empty()) {
+      const glm::vec2 heights = s.DrawnHeights(frame.meshes);
+      const int mapSize = ShadowFrustum::MapSize(viewProjection, kShadowDistance, heights,
+                                                 kShadowTexel, kLargestShadowMap);
+      lightViewProjection = ShadowFrustum::Fit(viewProjection, LightDirection(frame.light),
+                                               kShadowDistance, kCasterReach, mapSize, heights);
+      shadows = s.EnsureShadowMap(mapSize);
+    }
     if (shadows) s.DrawShadowMap(frame.meshes, lightViewProjection, stats_);
   }
 
