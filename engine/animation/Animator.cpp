@@ -225,6 +225,12 @@ bool Animator::TryTransition() {
   return false;
 }
 
+void Animator::Rebind() {
+  if (!controller_) return;
+  Restart();
+  ApplyCurves(running_->States()[state_].clip);
+}
+
 void Animator::Advance(float dt) {
   if (!Ready()) return;
   TryTransition();

@@ -54,6 +54,8 @@ class Animator : public Component {
   float CurrentStateNormalizedTime();
   // Enters the state at once, from its start. An unknown name is ignored with a warning.
   void Play(std::string_view stateName);
+  // Back to the default state and parameter values, posed at the state's first moment.
+  void Rebind();
 
   // One frame of animation: at most one transition, then the clip moves on by `dt` seconds
   // and its events fire. Called by the AnimationSystem.
