@@ -7,6 +7,7 @@
 #include "Scripts/Components/LookOnCamera.h"
 #include "Scripts/Components/MaterialInstance.h"
 #include "Scripts/Components/Player/JoystickMove.h"
+#include "Scripts/Components/Player/OnTriggerEntryListener.h"
 #include "Scripts/Components/Player/PlayerAnimator.h"
 #include "Scripts/Components/Player/PlayerCameraController.h"
 #include "Scripts/Components/RendererPropertySetter.h"
@@ -59,6 +60,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, JoystickMove);
   SALTMERE_COMPONENT(registry, PlayerCameraController);
   SALTMERE_COMPONENT(registry, PlayerAnimator);
+  SALTMERE_COMPONENT(registry, OnTriggerEntryListener);
   SALTMERE_COMPONENT(registry, CameraManagerAnimation);
   SALTMERE_COMPONENT(registry, CameraManager);
 }
