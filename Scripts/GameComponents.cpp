@@ -10,6 +10,7 @@
 #include "Scripts/Components/Player/OnTriggerEntryListener.h"
 #include "Scripts/Components/Player/PlayerAnimator.h"
 #include "Scripts/Components/Player/PlayerCameraController.h"
+#include "Scripts/Components/Player/PlayerEquipment.h"
 #include "Scripts/Components/RendererPropertySetter.h"
 #include "Scripts/Entities/Components/GEMPGOEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntity.h"
@@ -63,4 +64,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, OnTriggerEntryListener);
   SALTMERE_COMPONENT(registry, CameraManagerAnimation);
   SALTMERE_COMPONENT(registry, CameraManager);
+
+  // The character at work: equipment, health, the mediator and the areas it works on.
+  SALTMERE_COMPONENT(registry, PlayerEquipment);
 }
