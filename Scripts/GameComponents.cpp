@@ -7,7 +7,9 @@
 #include "Scripts/Components/LookOnCamera.h"
 #include "Scripts/Components/MaterialInstance.h"
 #include "Scripts/Components/Player/JoystickMove.h"
+#include "Scripts/Components/Enemy/EnemyMediator.h"
 #include "Scripts/Components/Player/OnTriggerEntryListener.h"
+#include "Scripts/Components/Player/PlayerSensor.h"
 #include "Scripts/Components/Player/PlayerAnimator.h"
 #include "Scripts/Components/Player/PlayerCameraController.h"
 #include "Scripts/Components/Player/PlayerEquipment.h"
@@ -63,6 +65,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, PlayerCameraController);
   SALTMERE_COMPONENT(registry, PlayerAnimator);
   SALTMERE_COMPONENT(registry, OnTriggerEntryListener);
+  SALTMERE_COMPONENT(registry, PlayerSensor);
+  SALTMERE_COMPONENT(registry, EnemyMediator);
   SALTMERE_COMPONENT(registry, CameraManagerAnimation);
   SALTMERE_COMPONENT(registry, CameraManager);
 
