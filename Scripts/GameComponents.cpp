@@ -11,6 +11,7 @@
 #include "Scripts/Components/Player/PlayerCameraController.h"
 #include "Scripts/Components/Player/PlayerEquipment.h"
 #include "Scripts/Components/Player/PlayerHealth.h"
+#include "Scripts/Components/Player/PlayerMediator.h"
 #include "Scripts/Components/RendererPropertySetter.h"
 #include "Scripts/Entities/Components/GEMPGOEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntity.h"
@@ -67,4 +68,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   // The character at work: equipment, health, the mediator and the areas it works on.
   SALTMERE_COMPONENT(registry, PlayerEquipment);
   SALTMERE_COMPONENT(registry, PlayerHealth);
+  SALTMERE_COMPONENT(registry, PlayerMediator);
 }

@@ -10,6 +10,11 @@
 #include "Scripts/Manager/Data/SaveRecords.h"
 #include "Scripts/Manager/Data/SavedRecordList.h"
 
+class PlayerMediator;
+namespace engine {
+class Collider;
+}
+
 // Game-level helpers over the save records and payment flights.
 class GameUtils {
  public:
@@ -35,6 +40,10 @@ class GameUtils {
       const InvestResourceEntityDataBase& data, size_t index);
   // Pop-ups are not shown in this game.
   static void CreateResourcePopUp(glm::vec3 position, ResourceType resourceType);
+  // The player's mediator on the collider's object or one of its parents, which is how every
+  // trigger recognises the player; null (false) for anything else. Defined beside
+  // PlayerMediator.
+  static bool TryGetPlayerMediator(const engine::Collider& other, PlayerMediator*& mediator);
   // The number of flights to show for a payment of spendResource units.
   static int32_t GetEmiisionCount(int32_t spendResource);
 };
