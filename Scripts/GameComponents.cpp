@@ -3,6 +3,12 @@
 #include "Scripts/Components/AnimationEvent.h"
 #include "Scripts/Components/AnimationEventListener.h"
 #include "Scripts/Components/ComponentKiller.h"
+#include "Scripts/Components/InteractableArea/AreaTrigger.h"
+#include "Scripts/Components/InteractableArea/KillArea.h"
+#include "Scripts/Components/InteractableArea/ResourceArea.h"
+#include "Scripts/Components/InteractableArea/StartInteractingArea.h"
+#include "Scripts/Components/InteractableArea/TakeDamageArea.h"
+#include "Scripts/Components/InteractableArea/TriggerObjectScaler.h"
 #include "Scripts/Components/Locator.h"
 #include "Scripts/Components/LookOnCamera.h"
 #include "Scripts/Components/MaterialInstance.h"
@@ -69,4 +75,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, PlayerEquipment);
   SALTMERE_COMPONENT(registry, PlayerHealth);
   SALTMERE_COMPONENT(registry, PlayerMediator);
+  SALTMERE_COMPONENT(registry, AreaTrigger);
+  SALTMERE_COMPONENT(registry, ResourceArea);
+  SALTMERE_COMPONENT(registry, StartInteractingArea);
+  SALTMERE_COMPONENT(registry, TakeDamageArea);
+  SALTMERE_COMPONENT(registry, KillArea);
+  SALTMERE_COMPONENT(registry, TriggerObjectScaler);
 }
