@@ -4,6 +4,12 @@
 #include "Scripts/Components/AnimationEventListener.h"
 #include "Scripts/Components/ComponentKiller.h"
 #include "Scripts/Components/Enemy/EnemyMediator.h"
+#include "Scripts/Components/InteractableArea/AreaTrigger.h"
+#include "Scripts/Components/InteractableArea/KillArea.h"
+#include "Scripts/Components/InteractableArea/ResourceArea.h"
+#include "Scripts/Components/InteractableArea/StartInteractingArea.h"
+#include "Scripts/Components/InteractableArea/TakeDamageArea.h"
+#include "Scripts/Components/InteractableArea/TriggerObjectScaler.h"
 #include "Scripts/Components/Locator.h"
 #include "Scripts/Components/LookOnCamera.h"
 #include "Scripts/Components/MaterialInstance.h"
@@ -13,6 +19,7 @@
 #include "Scripts/Components/Player/PlayerCameraController.h"
 #include "Scripts/Components/Player/PlayerEquipment.h"
 #include "Scripts/Components/Player/PlayerHealth.h"
+#include "Scripts/Components/Player/PlayerMediator.h"
 #include "Scripts/Components/Player/PlayerSensor.h"
 #include "Scripts/Components/RendererPropertySetter.h"
 #include "Scripts/Entities/Components/GEMPGOEntity.h"
@@ -73,4 +80,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   // The character at work: equipment, health, the mediator and the areas it works on.
   SALTMERE_COMPONENT(registry, PlayerEquipment);
   SALTMERE_COMPONENT(registry, PlayerHealth);
+  SALTMERE_COMPONENT(registry, PlayerMediator);
+  SALTMERE_COMPONENT(registry, AreaTrigger);
+  SALTMERE_COMPONENT(registry, ResourceArea);
+  SALTMERE_COMPONENT(registry, StartInteractingArea);
+  SALTMERE_COMPONENT(registry, TakeDamageArea);
+  SALTMERE_COMPONENT(registry, KillArea);
+  SALTMERE_COMPONENT(registry, TriggerObjectScaler);
 }

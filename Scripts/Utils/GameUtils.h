@@ -12,9 +12,11 @@
 #include "Scripts/Manager/Data/SavedRecordList.h"
 
 namespace engine {
+class Collider;
 class Template;
 class Transform;
 }  // namespace engine
+class PlayerMediator;
 class ResourceAgent;
 
 // Game-level helpers over the save records and payment flights.
@@ -56,6 +58,10 @@ class GameUtils {
                                            float parabolaHeight, float flyTime);
   // Pop-ups are not shown in this game.
   static void CreateResourcePopUp(glm::vec3 position, ResourceType resourceType);
+  // The player's mediator on the collider's object or one of its parents, which is how every
+  // trigger recognises the player; null (false) for anything else. Defined beside
+  // PlayerMediator.
+  static bool TryGetPlayerMediator(const engine::Collider& other, PlayerMediator*& mediator);
   // The number of flights to show for a payment of spendResource units.
   static int32_t GetEmiisionCount(int32_t spendResource);
 };
