@@ -1,5 +1,9 @@
 #include "Scripts/GameComponents.h"
 
+#include "Scripts/Components/Animation/BuffMoving.h"
+#include "Scripts/Components/Animation/CustomBounds.h"
+#include "Scripts/Components/Animation/GempCollideScript.h"
+#include "Scripts/Components/Animation/MoveAnimation.h"
 #include "Scripts/Components/AnimationEvent.h"
 #include "Scripts/Components/AnimationEventListener.h"
 #include "Scripts/Components/ComponentKiller.h"
@@ -11,6 +15,8 @@
 #include "Scripts/Components/Player/PlayerAnimator.h"
 #include "Scripts/Components/Player/PlayerCameraController.h"
 #include "Scripts/Components/RendererPropertySetter.h"
+#include "Scripts/Components/Resource/CollectableResources.h"
+#include "Scripts/Components/Resource/GarbageAgent.h"
 #include "Scripts/Entities/Components/GEMPGOEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntityButton.h"
@@ -63,4 +69,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, OnTriggerEntryListener);
   SALTMERE_COMPONENT(registry, CameraManagerAnimation);
   SALTMERE_COMPONENT(registry, CameraManager);
+  // Resource agents and the animation helpers.
+  SALTMERE_COMPONENT(registry, CollectableResources);
+  SALTMERE_COMPONENT(registry, GarbageAgent);
+  SALTMERE_COMPONENT(registry, MoveAnimation);
+  SALTMERE_COMPONENT(registry, BuffMoving);
+  SALTMERE_COMPONENT(registry, GempCollideScript);
+  SALTMERE_COMPONENT(registry, CustomBounds);
 }
