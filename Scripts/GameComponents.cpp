@@ -14,6 +14,8 @@
 #include "Scripts/Components/Player/OnTriggerEntryListener.h"
 #include "Scripts/Components/Player/PlayerAnimator.h"
 #include "Scripts/Components/Player/PlayerCameraController.h"
+#include "Scripts/Components/Player/PlayerEquipment.h"
+#include "Scripts/Components/Player/PlayerHealth.h"
 #include "Scripts/Components/RendererPropertySetter.h"
 #include "Scripts/Components/Resource/CollectableResources.h"
 #include "Scripts/Components/Resource/GarbageAgent.h"
@@ -76,4 +78,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, BuffMoving);
   SALTMERE_COMPONENT(registry, GempCollideScript);
   SALTMERE_COMPONENT(registry, CustomBounds);
+
+  // The character at work: equipment, health, the mediator and the areas it works on.
+  SALTMERE_COMPONENT(registry, PlayerEquipment);
+  SALTMERE_COMPONENT(registry, PlayerHealth);
 }
