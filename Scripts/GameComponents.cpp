@@ -19,6 +19,7 @@
 #include "Scripts/Components/RendererPropertySetter.h"
 #include "Scripts/Components/Resource/CollectableResources.h"
 #include "Scripts/Components/Resource/GarbageAgent.h"
+#include "Scripts/Components/Resource/OutsideForceApplier.h"
 #include "Scripts/Entities/Components/GEMPGOEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntityButton.h"
@@ -71,9 +72,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, OnTriggerEntryListener);
   SALTMERE_COMPONENT(registry, CameraManagerAnimation);
   SALTMERE_COMPONENT(registry, CameraManager);
+
   // Resource agents and the animation helpers.
   SALTMERE_COMPONENT(registry, CollectableResources);
   SALTMERE_COMPONENT(registry, GarbageAgent);
+  SALTMERE_COMPONENT(registry, OutsideForceApplier);
   SALTMERE_COMPONENT(registry, MoveAnimation);
   SALTMERE_COMPONENT(registry, BuffMoving);
   SALTMERE_COMPONENT(registry, GempCollideScript);
