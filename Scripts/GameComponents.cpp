@@ -1,5 +1,9 @@
 #include "Scripts/GameComponents.h"
 
+#include "Scripts/Components/Animation/BuffMoving.h"
+#include "Scripts/Components/Animation/CustomBounds.h"
+#include "Scripts/Components/Animation/GempCollideScript.h"
+#include "Scripts/Components/Animation/MoveAnimation.h"
 #include "Scripts/Components/AnimationEvent.h"
 #include "Scripts/Components/AnimationEventListener.h"
 #include "Scripts/Components/ComponentKiller.h"
@@ -22,6 +26,9 @@
 #include "Scripts/Components/Player/PlayerMediator.h"
 #include "Scripts/Components/Player/PlayerSensor.h"
 #include "Scripts/Components/RendererPropertySetter.h"
+#include "Scripts/Components/Resource/CollectableResources.h"
+#include "Scripts/Components/Resource/GarbageAgent.h"
+#include "Scripts/Components/Resource/OutsideForceApplier.h"
 #include "Scripts/Components/Storage/CustomerInventory.h"
 #include "Scripts/Components/Storage/FullStorageNotification.h"
 #include "Scripts/Components/Storage/GarbageStackIniter.h"
@@ -100,6 +107,15 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, EnemyMediator);
   SALTMERE_COMPONENT(registry, CameraManagerAnimation);
   SALTMERE_COMPONENT(registry, CameraManager);
+
+  // Resource agents and the animation helpers.
+  SALTMERE_COMPONENT(registry, CollectableResources);
+  SALTMERE_COMPONENT(registry, GarbageAgent);
+  SALTMERE_COMPONENT(registry, OutsideForceApplier);
+  SALTMERE_COMPONENT(registry, MoveAnimation);
+  SALTMERE_COMPONENT(registry, BuffMoving);
+  SALTMERE_COMPONENT(registry, GempCollideScript);
+  SALTMERE_COMPONENT(registry, CustomBounds);
 
   // The character at work: equipment, health, the mediator and the areas it works on.
   SALTMERE_COMPONENT(registry, PlayerEquipment);
