@@ -1,15 +1,34 @@
 #include "Scripts/GameComponents.h"
 
+#include "Scripts/Components/Animation/BuffMoving.h"
+#include "Scripts/Components/Animation/CustomBounds.h"
+#include "Scripts/Components/Animation/GempCollideScript.h"
+#include "Scripts/Components/Animation/MoveAnimation.h"
 #include "Scripts/Components/AnimationEvent.h"
 #include "Scripts/Components/AnimationEventListener.h"
 #include "Scripts/Components/ComponentKiller.h"
+#include "Scripts/Components/Enemy/EnemyMediator.h"
+#include "Scripts/Components/InteractableArea/AreaTrigger.h"
+#include "Scripts/Components/InteractableArea/KillArea.h"
+#include "Scripts/Components/InteractableArea/ResourceArea.h"
+#include "Scripts/Components/InteractableArea/StartInteractingArea.h"
+#include "Scripts/Components/InteractableArea/TakeDamageArea.h"
+#include "Scripts/Components/InteractableArea/TriggerObjectScaler.h"
 #include "Scripts/Components/Locator.h"
 #include "Scripts/Components/LookOnCamera.h"
 #include "Scripts/Components/MaterialInstance.h"
 #include "Scripts/Components/Player/JoystickMove.h"
+#include "Scripts/Components/Player/OnTriggerEntryListener.h"
 #include "Scripts/Components/Player/PlayerAnimator.h"
 #include "Scripts/Components/Player/PlayerCameraController.h"
+#include "Scripts/Components/Player/PlayerEquipment.h"
+#include "Scripts/Components/Player/PlayerHealth.h"
+#include "Scripts/Components/Player/PlayerMediator.h"
+#include "Scripts/Components/Player/PlayerSensor.h"
 #include "Scripts/Components/RendererPropertySetter.h"
+#include "Scripts/Components/Resource/CollectableResources.h"
+#include "Scripts/Components/Resource/GarbageAgent.h"
+#include "Scripts/Components/Resource/OutsideForceApplier.h"
 #include "Scripts/Components/Storage/CustomerInventory.h"
 #include "Scripts/Components/Storage/FullStorageNotification.h"
 #include "Scripts/Components/Storage/GarbageStackIniter.h"
@@ -83,8 +102,31 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, JoystickMove);
   SALTMERE_COMPONENT(registry, PlayerCameraController);
   SALTMERE_COMPONENT(registry, PlayerAnimator);
+  SALTMERE_COMPONENT(registry, OnTriggerEntryListener);
+  SALTMERE_COMPONENT(registry, PlayerSensor);
+  SALTMERE_COMPONENT(registry, EnemyMediator);
   SALTMERE_COMPONENT(registry, CameraManagerAnimation);
   SALTMERE_COMPONENT(registry, CameraManager);
+
+  // Resource agents and the animation helpers.
+  SALTMERE_COMPONENT(registry, CollectableResources);
+  SALTMERE_COMPONENT(registry, GarbageAgent);
+  SALTMERE_COMPONENT(registry, OutsideForceApplier);
+  SALTMERE_COMPONENT(registry, MoveAnimation);
+  SALTMERE_COMPONENT(registry, BuffMoving);
+  SALTMERE_COMPONENT(registry, GempCollideScript);
+  SALTMERE_COMPONENT(registry, CustomBounds);
+
+  // The character at work: equipment, health, the mediator and the areas it works on.
+  SALTMERE_COMPONENT(registry, PlayerEquipment);
+  SALTMERE_COMPONENT(registry, PlayerHealth);
+  SALTMERE_COMPONENT(registry, PlayerMediator);
+  SALTMERE_COMPONENT(registry, AreaTrigger);
+  SALTMERE_COMPONENT(registry, ResourceArea);
+  SALTMERE_COMPONENT(registry, StartInteractingArea);
+  SALTMERE_COMPONENT(registry, TakeDamageArea);
+  SALTMERE_COMPONENT(registry, KillArea);
+  SALTMERE_COMPONENT(registry, TriggerObjectScaler);
   // Storages, their representers and the areas that move items.
   SALTMERE_COMPONENT(registry, StorageBase);
   SALTMERE_COMPONENT(registry, PlayerInventory);

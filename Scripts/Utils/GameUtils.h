@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
@@ -9,6 +10,14 @@
 #include "Scripts/Interfaces/ResourceType.h"
 #include "Scripts/Manager/Data/SaveRecords.h"
 #include "Scripts/Manager/Data/SavedRecordList.h"
+
+namespace engine {
+class Collider;
+class Template;
+class Transform;
+}  // namespace engine
+class PlayerMediator;
+class ResourceAgent;
 
 // Game-level helpers over the save records and payment flights.
 class GameUtils {
@@ -33,8 +42,26 @@ class GameUtils {
   // Null past the end of the list.
   static std::shared_ptr<PlayerResourceType> GetRemainingItem(
       const InvestResourceEntityDataBase& data, size_t index);
+  // The model template of a kind's items and flights; null when the resource view data has no
+  // entry for the kind or the entry names no model.
+  static std::shared_ptr<const engine::Template> ResourceViewPrefab(ResourceType kind);
+  // Starts one flying model of resourceType at fromPosition, unrotated, flying to `to`'s object
+  // for flyTime seconds (parabolaHeight and fromTo as ResourceAgent::Init takes them);
+  // onReachTarget, when given, runs once on arrival. Gives the flight's agent for this frame.
+  // Null, after one error line naming the kind, when the kind has no model template or its
+  // model could not be made: callers must cope with no flight, and so with no arrival.
+  // Defined beside the resource agent (Scripts/Components/Resource/ResourceViewFlight.cpp),
+  // which lives above this layer.
+  static ResourceAgent* CreateResourceView(glm::vec3 fromPosition, engine::Transform& to,
+                                           ResourceType resourceType, bool fromTo,
+                                           std::function<void()> onReachTarget,
+                                           float parabolaHeight, float flyTime);
   // Pop-ups are not shown in this game.
   static void CreateResourcePopUp(glm::vec3 position, ResourceType resourceType);
+  // The player's mediator on the collider's object or one of its parents, which is how every
+  // trigger recognises the player; null (false) for anything else. Defined beside
+  // PlayerMediator.
+  static bool TryGetPlayerMediator(const engine::Collider& other, PlayerMediator*& mediator);
   // The number of flights to show for a payment of spendResource units.
   static int32_t GetEmiisionCount(int32_t spendResource);
 };

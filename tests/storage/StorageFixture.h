@@ -22,9 +22,9 @@ inline void PrintTo(ResourceType type, std::ostream* os) {
   *os << ItemResource::KindName(type);
 }
 
-// Storage tests on the game fixture. The shipped resource views have no models yet, so the
-// fixture gives WOOD, METAL, TRASH and TRASH_PLASTIC a model of their own: an object named
-// "<KIND> model"; GLASS keeps none.
+// Storage tests on the game fixture, with models of their own whatever the shipped data holds:
+// WOOD, METAL, TRASH, TRASH_PLASTIC and CURRENCY get an object named "<KIND> model"; GLASS has
+// none.
 class StorageFixture : public GameFixture {
  protected:
   using Kinds = std::vector<ResourceType>;
@@ -41,6 +41,8 @@ class StorageFixture : public GameFixture {
       ASSERT_TRUE(model) << error;
       DataManager::BaseDataSO()->ResourceViewData->ResourceViews.at(kind)->Prefab = model;
     }
+    DataManager::BaseDataSO()->ResourceViewData->ResourceViews.at(ResourceType::GLASS)->Prefab =
+        nullptr;
   }
 
   // A "Tray" with a storage of this type, hash and fields (JSON members after the hash) and a

@@ -1,0 +1,7 @@
+#include "Scripts/Components/InteractableArea/StartInteractingArea.h"
+
+bool StartInteractingArea::TryInteract() {
+  if (!InteractableAreaBase::TryInteract()) return false;
+  EntityMediator()->Punch(_interactableEquipment);
+  return false;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Scripts/Components/InteractableArea/InteractableAreaBase.h"
+
+// Where the character stands to work an object: while the tool fits it has the character swing
+// _interactableEquipment. It never turns busy by itself, so the character keeps swinging on every
+// physics step it stays inside; its object's area switches it off while cleared.
+class StartInteractingArea : public InteractableAreaBase {
+ public:
+  // Starts nothing until completed.
+  void DisableInteracting() { _interacting = true; }
+  void CompleteInteract() override { _interacting = false; }
+
+ protected:
+  bool TryInteract() override;
+};
