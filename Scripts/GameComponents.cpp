@@ -44,6 +44,7 @@
 #include "Scripts/Components/Storage/ResourceOutlineUpdater.h"
 #include "Scripts/Components/Storage/ResourceStackStorageRepresenter.h"
 #include "Scripts/Components/Storage/RevertStorageRepresenter.h"
+#include "Scripts/Components/Storage/StackRepresenter.h"
 #include "Scripts/Components/Storage/StorageBase.h"
 #include "Scripts/Components/Storage/StorageBaseUnlocker.h"
 #include "Scripts/Components/Storage/StorageCell.h"
@@ -149,6 +150,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, HandleResourceIniter);
   SALTMERE_COMPONENT(registry, ResourceOutlineUpdater);
   SALTMERE_COMPONENT(registry, FullStorageNotification);
+  SALTMERE_COMPONENT(registry, StackRepresenter);
   SALTMERE_COMPONENT(registry, GarbageStackIniter);
   SALTMERE_COMPONENT(registry, GroundResourceElement);
   SALTMERE_COMPONENT(registry, GroundStackResource);
