@@ -31,6 +31,7 @@
 #include "Scripts/Components/Resource/OutsideForceApplier.h"
 #include "Scripts/Components/Storage/CustomerInventory.h"
 #include "Scripts/Components/Storage/FullStorageNotification.h"
+#include "Scripts/Components/Storage/GarbageStack.h"
 #include "Scripts/Components/Storage/GarbageStackIniter.h"
 #include "Scripts/Components/Storage/GroundResourceElement.h"
 #include "Scripts/Components/Storage/GroundStackResource.h"
@@ -151,6 +152,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, ResourceOutlineUpdater);
   SALTMERE_COMPONENT(registry, FullStorageNotification);
   SALTMERE_COMPONENT(registry, StackRepresenter);
+  SALTMERE_COMPONENT(registry, GarbageStack);
   SALTMERE_COMPONENT(registry, GarbageStackIniter);
   SALTMERE_COMPONENT(registry, GroundResourceElement);
   SALTMERE_COMPONENT(registry, GroundStackResource);
