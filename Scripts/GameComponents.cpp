@@ -6,18 +6,21 @@
 #include "Scripts/Components/InteractableArea/AreaTrigger.h"
 #include "Scripts/Components/InteractableArea/KillArea.h"
 #include "Scripts/Components/InteractableArea/ResourceArea.h"
+#include "Scripts/Components/InteractableArea/ResourceItem.h"
 #include "Scripts/Components/InteractableArea/StartInteractingArea.h"
 #include "Scripts/Components/InteractableArea/TakeDamageArea.h"
 #include "Scripts/Components/InteractableArea/TriggerObjectScaler.h"
 #include "Scripts/Components/Locator.h"
 #include "Scripts/Components/LookOnCamera.h"
 #include "Scripts/Components/MaterialInstance.h"
+#include "Scripts/Components/Player/EquipmentUpgrader.h"
 #include "Scripts/Components/Player/JoystickMove.h"
 #include "Scripts/Components/Player/PlayerAnimator.h"
 #include "Scripts/Components/Player/PlayerCameraController.h"
 #include "Scripts/Components/Player/PlayerEquipment.h"
 #include "Scripts/Components/Player/PlayerHealth.h"
 #include "Scripts/Components/Player/PlayerMediator.h"
+#include "Scripts/Components/Player/RadialBarRepresenter.h"
 #include "Scripts/Components/RendererPropertySetter.h"
 #include "Scripts/Entities/Components/GEMPGOEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntity.h"
@@ -75,8 +78,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, PlayerEquipment);
   SALTMERE_COMPONENT(registry, PlayerHealth);
   SALTMERE_COMPONENT(registry, PlayerMediator);
+  SALTMERE_COMPONENT(registry, RadialBarRepresenter);
+  SALTMERE_COMPONENT(registry, EquipmentUpgrader);
   SALTMERE_COMPONENT(registry, AreaTrigger);
   SALTMERE_COMPONENT(registry, ResourceArea);
+  SALTMERE_COMPONENT(registry, ResourceItem);
   SALTMERE_COMPONENT(registry, StartInteractingArea);
   SALTMERE_COMPONENT(registry, TakeDamageArea);
   SALTMERE_COMPONENT(registry, KillArea);
