@@ -23,6 +23,7 @@
 #include "Scripts/Components/Player/PlayerCameraController.h"
 #include "Scripts/Components/Player/PlayerEquipment.h"
 #include "Scripts/Components/Player/PlayerHealth.h"
+#include "Scripts/Components/Player/PlayerInteractor.h"
 #include "Scripts/Components/Player/PlayerMediator.h"
 #include "Scripts/Components/Player/PlayerSensor.h"
 #include "Scripts/Components/RendererPropertySetter.h"
@@ -104,6 +105,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, PlayerAnimator);
   SALTMERE_COMPONENT(registry, OnTriggerEntryListener);
   SALTMERE_COMPONENT(registry, PlayerSensor);
+  SALTMERE_COMPONENT(registry, PlayerInteractor);
   SALTMERE_COMPONENT(registry, EnemyMediator);
   SALTMERE_COMPONENT(registry, CameraManagerAnimation);
   SALTMERE_COMPONENT(registry, CameraManager);
