@@ -28,6 +28,7 @@
 #include "Scripts/Components/Player/PlayerSensor.h"
 #include "Scripts/Components/RendererPropertySetter.h"
 #include "Scripts/Components/Resource/CollectableResources.h"
+#include "Scripts/Components/Resource/ResourceAreaDrop.h"
 #include "Scripts/Components/Resource/GarbageAgent.h"
 #include "Scripts/Components/Resource/OutsideForceApplier.h"
 #include "Scripts/Components/Storage/CustomerInventory.h"
@@ -112,6 +113,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 
   // Resource agents and the animation helpers.
   SALTMERE_COMPONENT(registry, CollectableResources);
+  SALTMERE_COMPONENT(registry, ResourceAreaDrop);
   SALTMERE_COMPONENT(registry, GarbageAgent);
   SALTMERE_COMPONENT(registry, OutsideForceApplier);
   SALTMERE_COMPONENT(registry, MoveAnimation);
