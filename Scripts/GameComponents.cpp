@@ -11,6 +11,7 @@
 #include "Scripts/Components/InteractableArea/AreaTrigger.h"
 #include "Scripts/Components/InteractableArea/KillArea.h"
 #include "Scripts/Components/InteractableArea/ResourceArea.h"
+#include "Scripts/Components/InteractableArea/ResourceAreaLook.h"
 #include "Scripts/Components/InteractableArea/StartInteractingArea.h"
 #include "Scripts/Components/InteractableArea/TakeDamageArea.h"
 #include "Scripts/Components/InteractableArea/TriggerObjectScaler.h"
@@ -127,6 +128,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, PlayerMediator);
   SALTMERE_COMPONENT(registry, AreaTrigger);
   SALTMERE_COMPONENT(registry, ResourceArea);
+  SALTMERE_COMPONENT(registry, ResourceAreaLook);
   SALTMERE_COMPONENT(registry, StartInteractingArea);
   SALTMERE_COMPONENT(registry, TakeDamageArea);
   SALTMERE_COMPONENT(registry, KillArea);
