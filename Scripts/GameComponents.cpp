@@ -37,6 +37,7 @@
 #include "Scripts/Components/Resource/ResourceAreaDrop.h"
 #include "Scripts/Components/Storage/CustomerInventory.h"
 #include "Scripts/Components/Storage/FullStorageNotification.h"
+#include "Scripts/Components/Storage/GarbageStack.h"
 #include "Scripts/Components/Storage/GarbageStackIniter.h"
 #include "Scripts/Components/Storage/GroundResourceElement.h"
 #include "Scripts/Components/Storage/GroundStackResource.h"
@@ -50,6 +51,7 @@
 #include "Scripts/Components/Storage/ResourceOutlineUpdater.h"
 #include "Scripts/Components/Storage/ResourceStackStorageRepresenter.h"
 #include "Scripts/Components/Storage/RevertStorageRepresenter.h"
+#include "Scripts/Components/Storage/StackRepresenter.h"
 #include "Scripts/Components/Storage/StorageBase.h"
 #include "Scripts/Components/Storage/StorageBaseUnlocker.h"
 #include "Scripts/Components/Storage/StorageCell.h"
@@ -161,6 +163,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, HandleResourceIniter);
   SALTMERE_COMPONENT(registry, ResourceOutlineUpdater);
   SALTMERE_COMPONENT(registry, FullStorageNotification);
+  SALTMERE_COMPONENT(registry, StackRepresenter);
+  SALTMERE_COMPONENT(registry, GarbageStack);
   SALTMERE_COMPONENT(registry, GarbageStackIniter);
   SALTMERE_COMPONENT(registry, GroundResourceElement);
   SALTMERE_COMPONENT(registry, GroundStackResource);

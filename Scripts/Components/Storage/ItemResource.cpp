@@ -3,10 +3,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "Scripts/Components/Storage/ItemResourceView.h"
-#include "Scripts/Manager/BaseDataScriptableObject.h"
-#include "Scripts/Manager/Data/BaseDataTables.h"
-#include "Scripts/Manager/DataManager.h"
 #include "Scripts/System/LogSystem.h"
+#include "Scripts/Utils/GameUtils.h"
+#include "engine/assets/Template.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -15,7 +14,7 @@ namespace {
 
 engine::SceneObject& ModelWithReport(ResourceType type, engine::Transform* parent,
                                      std::string_view owner) {
-  if (!ItemResource::ModelTemplate(type)) ItemResource::ReportMissingModel(owner, type);
+  if (!GameUtils::ResourceViewPrefab(type)) ItemResource::ReportMissingModel(owner, type);
   return ItemResource::CreateModel(type, parent);
 }
 
@@ -81,18 +80,10 @@ void ItemResource::Destroy() {
   if (engine::SceneObject* view = _view.Get()) view->GetScene().Destroy(*view);
 }
 
-std::shared_ptr<const engine::Template> ItemResource::ModelTemplate(ResourceType type) {
-  const BaseDataScriptableObject* data = DataManager::BaseDataSO();
-  if (!data || !data->ResourceViewData) return nullptr;
-  const auto& views = data->ResourceViewData->ResourceViews;
-  const auto found = views.find(type);
-  return found == views.end() || !found->second ? nullptr : found->second->Prefab;
-}
-
 engine::SceneObject& ItemResource::CreateModel(ResourceType type, engine::Transform* parent) {
   engine::SceneObject* parentObject = parent ? &parent->GetSceneObject() : nullptr;
   engine::SceneObject* model = nullptr;
-  if (const auto prefab = ModelTemplate(type)) {
+  if (const auto prefab = GameUtils::ResourceViewPrefab(type)) {
     model = engine::Engine::Current().Service<engine::Templates>().Instantiate(
         *prefab, "the model of " + KindName(type), parentObject);
   }

@@ -10,7 +10,6 @@
 
 namespace engine {
 class SceneObject;
-class Template;
 class Transform;
 }  // namespace engine
 class ItemResourceView;
@@ -42,8 +41,6 @@ class ItemResource {
   void StartFly();
   void Destroy();
 
-  // The kind's model template in the resource view data; null when the data names none.
-  static std::shared_ptr<const engine::Template> ModelTemplate(ResourceType type);
   // A model of the kind at the world origin, unrotated, under parent (the scene root when
   // null): an instance of its template or, when there is none or it does not load, an empty
   // stand-in, so the item still counts, moves and saves. The caller reports a missing template.

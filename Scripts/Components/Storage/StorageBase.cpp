@@ -7,6 +7,7 @@
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/Manager/PlayerPrefsDataObject.h"
 #include "Scripts/System/LogSystem.h"
+#include "Scripts/Utils/GameUtils.h"
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/SceneObject.h"
 
@@ -115,7 +116,7 @@ void StorageBase::LoadData() {
   ClearWithoutUpdates();
   std::vector<ResourceType> reported;
   for (const ResourceType kind : UsableSavedKinds(saved->ResourceList)) {
-    if (!ItemResource::ModelTemplate(kind) &&
+    if (!GameUtils::ResourceViewPrefab(kind) &&
         std::find(reported.begin(), reported.end(), kind) == reported.end()) {
       reported.push_back(kind);
       ItemResource::ReportMissingModel(Describe(), kind);
