@@ -206,7 +206,7 @@ TEST_F(PlayerAnimationTest, HoldingHappyAndHurtEachHaveTheirPose) {
   StepUntil([&] { return In("Idle"); }, 40);
 }
 
-TEST_F(PlayerAnimationTest, TheSwingPathIsAnArcInFrontAtShoulderHeightThatTurnsWithTheCharacter) {
+TEST_F(PlayerAnimationTest, TheSwingPathIsAnArcInFrontAtTheFeetThatTurnsWithTheCharacter) {
   auto* path = FindBelow(*player_, "SwingPath")->GetComponent<engine::Path>();
   ASSERT_NE(path, nullptr);
   player_->GetTransform().SetPosition({3, 0, -2});
@@ -220,7 +220,8 @@ TEST_F(PlayerAnimationTest, TheSwingPathIsAnArcInFrontAtShoulderHeightThatTurnsW
   for (const glm::vec3& p : {start, middle, end}) {
     EXPECT_GT(p.x, 0.4f) << "in front";
     EXPECT_NEAR(glm::length(glm::vec2(p.x, p.z)), 1.2f, 0.01f) << "1.2 out";
-    EXPECT_NEAR(p.y, 1.3f, 0.01f) << "about shoulder height";
+    // The sweep casts a metre above the path, at a trunk's or a rock's height.
+    EXPECT_NEAR(p.y, 0.0f, 0.01f) << "at the feet";
   }
   EXPECT_NEAR(middle.z, 0.0f, 1e-3f) << "straight ahead halfway";
 }
