@@ -1,11 +1,17 @@
 #include "Scripts/GameComponents.h"
 
+#include "Scripts/Components/Animation/BuffMoving.h"
+#include "Scripts/Components/Animation/CustomBounds.h"
+#include "Scripts/Components/Animation/GempCollideScript.h"
+#include "Scripts/Components/Animation/MoveAnimation.h"
 #include "Scripts/Components/AnimationEvent.h"
 #include "Scripts/Components/AnimationEventListener.h"
 #include "Scripts/Components/ComponentKiller.h"
+#include "Scripts/Components/Enemy/EnemyMediator.h"
 #include "Scripts/Components/InteractableArea/AreaTrigger.h"
 #include "Scripts/Components/InteractableArea/KillArea.h"
 #include "Scripts/Components/InteractableArea/ResourceArea.h"
+#include "Scripts/Components/InteractableArea/ResourceAreaLook.h"
 #include "Scripts/Components/InteractableArea/ResourceItem.h"
 #include "Scripts/Components/InteractableArea/StartInteractingArea.h"
 #include "Scripts/Components/InteractableArea/TakeDamageArea.h"
@@ -15,13 +21,46 @@
 #include "Scripts/Components/MaterialInstance.h"
 #include "Scripts/Components/Player/EquipmentUpgrader.h"
 #include "Scripts/Components/Player/JoystickMove.h"
+#include "Scripts/Components/Player/OnTriggerEntryListener.h"
 #include "Scripts/Components/Player/PlayerAnimator.h"
 #include "Scripts/Components/Player/PlayerCameraController.h"
 #include "Scripts/Components/Player/PlayerEquipment.h"
 #include "Scripts/Components/Player/PlayerHealth.h"
+#include "Scripts/Components/Player/PlayerInteractor.h"
 #include "Scripts/Components/Player/PlayerMediator.h"
+#include "Scripts/Components/Player/PlayerSensor.h"
 #include "Scripts/Components/Player/RadialBarRepresenter.h"
 #include "Scripts/Components/RendererPropertySetter.h"
+#include "Scripts/Components/Resource/CollectableResources.h"
+#include "Scripts/Components/Resource/GarbageAgent.h"
+#include "Scripts/Components/Resource/OutsideForceApplier.h"
+#include "Scripts/Components/Resource/ResourceAreaDrop.h"
+#include "Scripts/Components/Storage/CustomerInventory.h"
+#include "Scripts/Components/Storage/FullStorageNotification.h"
+#include "Scripts/Components/Storage/GarbageStack.h"
+#include "Scripts/Components/Storage/GarbageStackIniter.h"
+#include "Scripts/Components/Storage/GroundResourceElement.h"
+#include "Scripts/Components/Storage/GroundStackResource.h"
+#include "Scripts/Components/Storage/GroundStorage.h"
+#include "Scripts/Components/Storage/HandleResourceIniter.h"
+#include "Scripts/Components/Storage/InfiniteStorage.h"
+#include "Scripts/Components/Storage/InputOutputStorageRepresent.h"
+#include "Scripts/Components/Storage/ItemResourceView.h"
+#include "Scripts/Components/Storage/LidAnimatorController.h"
+#include "Scripts/Components/Storage/PlayerInventory.h"
+#include "Scripts/Components/Storage/ResourceOutlineUpdater.h"
+#include "Scripts/Components/Storage/ResourceStackStorageRepresenter.h"
+#include "Scripts/Components/Storage/RevertStorageRepresenter.h"
+#include "Scripts/Components/Storage/StackRepresenter.h"
+#include "Scripts/Components/Storage/StorageBase.h"
+#include "Scripts/Components/Storage/StorageBaseUnlocker.h"
+#include "Scripts/Components/Storage/StorageCell.h"
+#include "Scripts/Components/Storage/StorageGarbage.h"
+#include "Scripts/Components/Storage/StorageInvisible.h"
+#include "Scripts/Components/Storage/StoragePlayer.h"
+#include "Scripts/Components/Storage/StorageRepresenter.h"
+#include "Scripts/Components/Storage/StorageUnlocking.h"
+#include "Scripts/Components/Storage/UIStorageRepresenter.h"
 #include "Scripts/Entities/Components/GEMPGOEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntityButton.h"
@@ -71,8 +110,22 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, JoystickMove);
   SALTMERE_COMPONENT(registry, PlayerCameraController);
   SALTMERE_COMPONENT(registry, PlayerAnimator);
+  SALTMERE_COMPONENT(registry, OnTriggerEntryListener);
+  SALTMERE_COMPONENT(registry, PlayerSensor);
+  SALTMERE_COMPONENT(registry, PlayerInteractor);
+  SALTMERE_COMPONENT(registry, EnemyMediator);
   SALTMERE_COMPONENT(registry, CameraManagerAnimation);
   SALTMERE_COMPONENT(registry, CameraManager);
+
+  // Resource agents and the animation helpers.
+  SALTMERE_COMPONENT(registry, CollectableResources);
+  SALTMERE_COMPONENT(registry, ResourceAreaDrop);
+  SALTMERE_COMPONENT(registry, GarbageAgent);
+  SALTMERE_COMPONENT(registry, OutsideForceApplier);
+  SALTMERE_COMPONENT(registry, MoveAnimation);
+  SALTMERE_COMPONENT(registry, BuffMoving);
+  SALTMERE_COMPONENT(registry, GempCollideScript);
+  SALTMERE_COMPONENT(registry, CustomBounds);
 
   // The character at work: equipment, health, the mediator and the areas it works on.
   SALTMERE_COMPONENT(registry, PlayerEquipment);
@@ -82,9 +135,37 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, EquipmentUpgrader);
   SALTMERE_COMPONENT(registry, AreaTrigger);
   SALTMERE_COMPONENT(registry, ResourceArea);
+  SALTMERE_COMPONENT(registry, ResourceAreaLook);
   SALTMERE_COMPONENT(registry, ResourceItem);
   SALTMERE_COMPONENT(registry, StartInteractingArea);
   SALTMERE_COMPONENT(registry, TakeDamageArea);
   SALTMERE_COMPONENT(registry, KillArea);
   SALTMERE_COMPONENT(registry, TriggerObjectScaler);
+  // Storages, their representers and the areas that move items.
+  SALTMERE_COMPONENT(registry, StorageBase);
+  SALTMERE_COMPONENT(registry, PlayerInventory);
+  SALTMERE_COMPONENT(registry, CustomerInventory);
+  SALTMERE_COMPONENT(registry, GroundStorage);
+  SALTMERE_COMPONENT(registry, InfiniteStorage);
+  SALTMERE_COMPONENT(registry, StorageGarbage);
+  SALTMERE_COMPONENT(registry, ItemResourceView);
+  SALTMERE_COMPONENT(registry, StorageCell);
+  SALTMERE_COMPONENT(registry, StorageBaseUnlocker);
+  SALTMERE_COMPONENT(registry, StorageRepresenter);
+  SALTMERE_COMPONENT(registry, StorageInvisible);
+  SALTMERE_COMPONENT(registry, StorageUnlocking);
+  SALTMERE_COMPONENT(registry, StoragePlayer);
+  SALTMERE_COMPONENT(registry, ResourceStackStorageRepresenter);
+  SALTMERE_COMPONENT(registry, RevertStorageRepresenter);
+  SALTMERE_COMPONENT(registry, InputOutputStorageRepresent);
+  SALTMERE_COMPONENT(registry, LidAnimatorController);
+  SALTMERE_COMPONENT(registry, UIStorageRepresenter);
+  SALTMERE_COMPONENT(registry, HandleResourceIniter);
+  SALTMERE_COMPONENT(registry, ResourceOutlineUpdater);
+  SALTMERE_COMPONENT(registry, FullStorageNotification);
+  SALTMERE_COMPONENT(registry, StackRepresenter);
+  SALTMERE_COMPONENT(registry, GarbageStack);
+  SALTMERE_COMPONENT(registry, GarbageStackIniter);
+  SALTMERE_COMPONENT(registry, GroundResourceElement);
+  SALTMERE_COMPONENT(registry, GroundStackResource);
 }

@@ -8,6 +8,7 @@
 #include "Scripts/System/GEMP.h"
 #include "Scripts/System/LogSystem.h"
 #include "Scripts/Utils/CommonUtils.h"
+#include "Scripts/Utils/GameUtils.h"
 #include "engine/assets/FieldVisitor.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Engine.h"
@@ -29,14 +30,6 @@ TemplateRef LevelTemplate(const CreateLevelPrefab_Message& request) {
   if (request.LevelIndex < 0 || static_cast<size_t>(request.LevelIndex) >= levels.size())
     return nullptr;
   return levels[static_cast<size_t>(request.LevelIndex)].Prefab;
-}
-
-TemplateRef ResourceViewTemplate(ResourceType type) {
-  const BaseDataScriptableObject* data = DataManager::BaseDataSO();
-  if (!data || !data->ResourceViewData) return nullptr;
-  const auto& views = data->ResourceViewData->ResourceViews;
-  const auto found = views.find(type);
-  return found == views.end() || !found->second ? nullptr : found->second->Prefab;
 }
 
 TemplateRef RandomOf(const std::vector<TemplateRef>* list) {
@@ -99,7 +92,7 @@ void FabricManger::I_CreateLevelPrefab(Payload* data) {
 void FabricManger::I_CreateFlyResourceView(Payload* data) {
   auto* request = As<CreateFlyResourceView_Message>(data);
   if (!request) return;
-  if (engine::SceneObject* view = CreateAt(ResourceViewTemplate(request->ResourceType),
+  if (engine::SceneObject* view = CreateAt(GameUtils::ResourceViewPrefab(request->ResourceType),
                                            "a resource view", request->Start, nullptr))
     request->OUT_Gameobject = view;
 }

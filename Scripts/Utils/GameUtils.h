@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
@@ -10,10 +11,13 @@
 #include "Scripts/Manager/Data/SaveRecords.h"
 #include "Scripts/Manager/Data/SavedRecordList.h"
 
-class PlayerMediator;
 namespace engine {
 class Collider;
-}
+class Template;
+class Transform;
+}  // namespace engine
+class PlayerMediator;
+class ResourceAgent;
 
 // Game-level helpers over the save records and payment flights.
 class GameUtils {
@@ -38,6 +42,20 @@ class GameUtils {
   // Null past the end of the list.
   static std::shared_ptr<PlayerResourceType> GetRemainingItem(
       const InvestResourceEntityDataBase& data, size_t index);
+  // The model template of a kind's items and flights; null when the resource view data has no
+  // entry for the kind or the entry names no model.
+  static std::shared_ptr<const engine::Template> ResourceViewPrefab(ResourceType kind);
+  // Starts one flying model of resourceType at fromPosition, unrotated, flying to `to`'s object
+  // for flyTime seconds (parabolaHeight and fromTo as ResourceAgent::Init takes them);
+  // onReachTarget, when given, runs once on arrival. Gives the flight's agent for this frame.
+  // Null, after one error line naming the kind, when the kind has no model template or its
+  // model could not be made: callers must cope with no flight, and so with no arrival.
+  // Defined beside the resource agent (Scripts/Components/Resource/ResourceViewFlight.cpp),
+  // which lives above this layer.
+  static ResourceAgent* CreateResourceView(glm::vec3 fromPosition, engine::Transform& to,
+                                           ResourceType resourceType, bool fromTo,
+                                           std::function<void()> onReachTarget,
+                                           float parabolaHeight, float flyTime);
   // Pop-ups are not shown in this game.
   static void CreateResourcePopUp(glm::vec3 position, ResourceType resourceType);
   // The player's mediator on the collider's object or one of its parents, which is how every

@@ -4,7 +4,7 @@ namespace engine {
 
 class ComponentRegistry;
 
-// Registers this module's components (the animator) by class name.
+// Registers this module's components (the animator, the path) by class name.
 void RegisterAnimationComponents(ComponentRegistry& registry);
 
 }  // namespace engine

@@ -25,11 +25,12 @@ bool AnimationSystem::IsRegistered(const Animator& animator) const {
 
 void AnimationSystem::Animate(float dt) {
   // Animation events may enable, disable or destroy animators, this one included.
-  std::vector<Ref<Animator>> round(animators_.begin(), animators_.end());
-  for (const Ref<Animator>& animator : round) {
+  round_.assign(animators_.begin(), animators_.end());
+  for (const Ref<Animator>& animator : round_) {
     if (!animator || !IsRegistered(*animator)) continue;
     animator->Advance(animator->UnscaledTime() ? Time::UnscaledDeltaTime() : dt);
   }
+  round_.clear();
 }
 
 }  // namespace engine

@@ -23,6 +23,8 @@ class AnimationSystem : public EngineService {
 
  private:
   std::vector<Animator*> animators_;
+  // This frame's animators, kept for its capacity.
+  std::vector<Ref<Animator>> round_;
 };
 
 }  // namespace engine

@@ -19,16 +19,12 @@ namespace {
 
 const std::string kNoState;
 
-struct DueEvent {
-  double time;
-  int id;
-};
-
 // Every event of the clip passed on the way from `from` to `to` (clip seconds since the state
 // began), in time order; several turns of a looping clip give several of each.
-std::vector<DueEvent> EventsBetween(const AnimationClip& clip, double from, double to,
-                                    bool includeStart) {
-  std::vector<DueEvent> due;
+template <class DueEvent>
+void EventsBetween(const AnimationClip& clip, double from, double to, bool includeStart,
+                   std::vector<DueEvent>& due) {
+  due.clear();
   const double length = clip.length;
   for (const AnimationClipEvent& event : clip.events) {
     const double at = event.time;
@@ -43,9 +39,11 @@ std::vector<DueEvent> EventsBetween(const AnimationClip& clip, double from, doub
     for (turn = std::max(turn, 0.0); at + turn * length <= to; ++turn)
       due.push_back({at + turn * length, event.id});
   }
-  std::stable_sort(due.begin(), due.end(),
-                   [](const DueEvent& a, const DueEvent& b) { return a.time < b.time; });
-  return due;
+  // A stable insertion sort: a frame passes a handful of events, and std::stable_sort would
+  // allocate its buffer every time.
+  const auto earlier = [](const DueEvent& a, const DueEvent& b) { return a.time < b.time; };
+  for (auto it = due.begin(); it != due.end(); ++it)
+    std::rotate(std::upper_bound(due.begin(), it, *it, earlier), it, it + 1);
 }
 
 }  // namespace
@@ -83,17 +81,20 @@ bool Animator::Ready() {
 
 void Animator::Restart() {
   running_ = controller_;
+  if (transforms_.Bound() != running_)
+    transforms_.Bind(GetSceneObject(), running_, [this](const std::string& text) { Warn(text); });
   values_.clear();
   for (const AnimatorParameter& parameter : running_->Parameters())
     values_.push_back(parameter.defaultValue);
   Enter(running_->DefaultState());
 }
 
-void Animator::Enter(int state) {
+void Animator::Enter(int state, float fadeSeconds) {
   state_ = state;
   stateTime_ = 0.0;
   atStateStart_ = true;
   ++stateSerial_;
+  transforms_.BeginCrossfade(fadeSeconds);
 }
 
 void Animator::Warn(const std::string& text) const {
@@ -219,7 +220,7 @@ bool Animator::TryTransition() {
       continue;
     for (const AnimatorCondition& c : t.conditions)
       if (c.mode == AnimatorConditionMode::Trigger) values_[c.parameter].flag = false;
-    Enter(t.to);
+    Enter(t.to, t.duration);
     return true;
   }
   return false;
@@ -227,8 +228,9 @@ bool Animator::TryTransition() {
 
 void Animator::Rebind() {
   if (!controller_) return;
+  transforms_.Unbind();
   Restart();
-  ApplyCurves(running_->States()[state_].clip);
+  ApplyCurves(running_->States()[state_].clip, 0.0f);
 }
 
 void Animator::Advance(float dt) {
@@ -238,15 +240,18 @@ void Animator::Advance(float dt) {
 }
 
 void Animator::PlayClip(const AnimationClip& clip, float dt) {
+  const float speedFactor =
+      clip.speedParameter >= 0 ? std::max(values_[clip.speedParameter].number, 0.0f) : 1.0f;
   const double from = stateTime_;
-  const double to = from + static_cast<double>(dt) * static_cast<double>(clip.speed);
+  const double to = from + static_cast<double>(dt) * clip.speed * speedFactor;
   const bool includeStart = atStateStart_;
   atStateStart_ = false;
   stateTime_ = to;
-  ApplyCurves(clip);
+  ApplyCurves(clip, dt);
   const uint64_t serial = stateSerial_;
   const bool wasRegistered = registered_;
-  for (const DueEvent& event : EventsBetween(clip, from, to, includeStart)) {
+  EventsBetween(clip, from, to, includeStart, due_);
+  for (const DueEvent& event : due_) {
     // A receiver may change the state or switch the animator off; the rest of this clip's
     // events then no longer happen.
     if (stateSerial_ != serial || (wasRegistered && !registered_)) return;
@@ -254,21 +259,24 @@ void Animator::PlayClip(const AnimationClip& clip, float dt) {
   }
 }
 
-void Animator::ApplyCurves(const AnimationClip& clip) {
-  if (clip.curves.empty()) return;
+void Animator::ApplyCurves(const AnimationClip& clip, float dt) {
   const double length = clip.length;
   const auto time =
       static_cast<float>(clip.loop ? std::fmod(stateTime_, length) : std::min(stateTime_, length));
+  transforms_.Apply(state_, clip, time, dt);
+  if (clip.curves.empty()) return;
   for (const auto& component : GetSceneObject().Components())
     if (auto* receiver = dynamic_cast<AnimatedPropertyReceiver*>(component.get()))
       for (const AnimationCurve& curve : clip.curves)
-        receiver->OnAnimatedProperty(curve.property, curve.Sample(time));
+        if (!curve.MovesTransform())
+          receiver->OnAnimatedProperty(curve.property, curve.Sample(time));
 }
 
 void Animator::SendEvent(int id) {
-  std::vector<Component*> receivers;
-  for (const auto& component : GetSceneObject().Components()) receivers.push_back(component.get());
-  for (Component* component : receivers)
+  // A receiver may add components to the object while the event goes round.
+  receivers_.clear();
+  for (const auto& component : GetSceneObject().Components()) receivers_.push_back(component.get());
+  for (Component* component : receivers_)
     if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(component))
       receiver->OnAnimationEvent(id);
 }

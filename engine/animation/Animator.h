@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/AnimatedTransforms.h"
 #include "engine/animation/AnimatorParameter.h"
 #include "engine/core/Component.h"
 
@@ -17,8 +18,9 @@ struct AnimatorCondition;
 
 // Runs an AnimatorController for its object: holds the parameter values and the current state,
 // takes transitions, and calls OnAnimationEvent on every AnimationEventReceiver component of
-// its object when the current clip passes an event; the clip's curves go to every
-// AnimatedPropertyReceiver of its object each frame.
+// its object when the current clip passes an event. Each frame the clip's curves go to every
+// AnimatedPropertyReceiver of its object, and its curves with a path pose those descendants
+// (found once, when the controller is taken up; see AnimatedTransforms).
 //
 // Each time it is enabled it starts over: default state, default parameter values. Parameter
 // names the controller does not have are ignored with a warning.
@@ -54,7 +56,8 @@ class Animator : public Component {
   float CurrentStateNormalizedTime();
   // Enters the state at once, from its start. An unknown name is ignored with a warning.
   void Play(std::string_view stateName);
-  // Back to the default state and parameter values, posed at the state's first moment.
+  // Back to the default state and parameter values, posed at the state's first moment; the
+  // descendants the clips move are put back in their first pose and looked up again.
   void Rebind();
 
   // One frame of animation: at most one transition, then the clip moves on by `dt` seconds
@@ -70,14 +73,15 @@ class Animator : public Component {
   // Builds the runtime for the current controller if needed; false without one.
   bool Ready();
   void Restart();
-  void Enter(int state);
+  // With a crossfade of `fadeSeconds` for the descendants the clips move.
+  void Enter(int state, float fadeSeconds = 0.0f);
   // The parameter's index, or -1 after a warning when it is missing or of another type.
   int Parameter(std::string_view name, AnimatorParameterType type, bool triggerReadsAsBool);
   void Warn(const std::string& text) const;
   bool Holds(const AnimatorCondition& condition) const;
   bool TryTransition();
   void PlayClip(const AnimationClip& clip, float dt);
-  void ApplyCurves(const AnimationClip& clip);
+  void ApplyCurves(const AnimationClip& clip, float dt);
   void SendEvent(int id);
 
   std::shared_ptr<const AnimatorController> controller_;
@@ -94,6 +98,14 @@ class Animator : public Component {
   // Bumped on every change of state, so events from a clip that was left stop firing.
   uint64_t stateSerial_ = 0;
   bool registered_ = false;
+  AnimatedTransforms transforms_;
+  // Kept for their capacity, so a frame with events allocates nothing.
+  struct DueEvent {
+    double time;
+    int id;
+  };
+  std::vector<DueEvent> due_;
+  std::vector<Component*> receivers_;
 };
 
 }  // namespace engine

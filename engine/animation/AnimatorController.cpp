@@ -7,11 +7,12 @@ namespace engine {
 AnimatorController::AnimatorController(std::vector<AnimatorParameter> parameters,
                                        std::vector<AnimatorState> states,
                                        std::vector<AnimatorTransition> transitions,
-                                       int defaultState)
+                                       int defaultState, std::string name)
     : parameters_(std::move(parameters)),
       states_(std::move(states)),
       transitions_(std::move(transitions)),
       defaultState_(defaultState),
+      name_(std::move(name)),
       outgoing_(states_.size()) {
   for (std::vector<int>& list : outgoing_)
     for (int i = 0; i < static_cast<int>(transitions_.size()); ++i)
@@ -37,22 +38,6 @@ int AnimatorController::FindState(std::string_view name) const {
   for (int i = 0; i < static_cast<int>(states_.size()); ++i)
     if (states_[i].name == name) return i;
   return -1;
-}
-
-}  // namespace engine
-
-namespace engine {
-
-float AnimationCurve::Sample(float time) const {
-  if (keys.empty()) return 0.0f;
-  if (time <= keys.front().x) return keys.front().y;
-  for (size_t i = 1; i < keys.size(); ++i) {
-    const glm::vec2 a = keys[i - 1];
-    const glm::vec2 b = keys[i];
-    if (time > b.x) continue;
-    return b.x > a.x ? a.y + (b.y - a.y) * (time - a.x) / (b.x - a.x) : b.y;
-  }
-  return keys.back().y;
 }
 
 }  // namespace engine

@@ -25,12 +25,15 @@ class AnimatorController {
 
   // The parts must already be consistent (indices in range); the parser checks files.
   AnimatorController(std::vector<AnimatorParameter> parameters, std::vector<AnimatorState> states,
-                     std::vector<AnimatorTransition> transitions, int defaultState);
+                     std::vector<AnimatorTransition> transitions, int defaultState,
+                     std::string name = {});
 
   static std::shared_ptr<AnimatorController> LoadAsset(AssetDatabase&,
                                                        const std::filesystem::path& file,
                                                        std::string& error);
 
+  // The asset's name, for warnings; empty for one made from text.
+  const std::string& Name() const { return name_; }
   const std::vector<AnimatorParameter>& Parameters() const { return parameters_; }
   const std::vector<AnimatorState>& States() const { return states_; }
   const std::vector<AnimatorTransition>& Transitions() const { return transitions_; }
@@ -47,6 +50,7 @@ class AnimatorController {
   std::vector<AnimatorState> states_;
   std::vector<AnimatorTransition> transitions_;
   int defaultState_;
+  std::string name_;
   std::vector<std::vector<int>> outgoing_;
 };
 

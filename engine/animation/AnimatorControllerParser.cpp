@@ -113,9 +113,28 @@ AnimationClipEvent ReadEvent(const Node& node, float length) {
   return event;
 }
 
+// A path of child names below the animator's object, such as "Model/ArmRight".
+std::string ReadPath(const Node& node) {
+  std::string path = node.Text();
+  if (path.empty() || path.front() == '/' || path.back() == '/' ||
+      path.find("//") != std::string::npos)
+    node.Fail("must be child names joined by '/', such as \"Model/ArmRight\"");
+  return path;
+}
+
 AnimationCurve ReadCurve(const Node& node, float length) {
-  node.ExpectObject({"property", "keys"});
-  AnimationCurve curve{node.At("property").Text(), {}};
+  node.ExpectObject({"path", "property", "keys"});
+  AnimationCurve curve;
+  const Node property = node.At("property");
+  curve.property = property.Text();
+  if (node.Has("path")) {
+    curve.path = ReadPath(node.At("path"));
+    const auto channel = FindTransformChannel(curve.property);
+    if (!channel)
+      property.Fail("unknown property " + Quoted(curve.property) + " of a child (" +
+                    std::string(TransformChannelNames()) + ")");
+    curve.channel = *channel;
+  }
   for (const Node& key : node.At("keys").Elements()) {
     const std::vector<Node> pair = key.Elements();
     if (pair.size() != 2) key.Fail("must be [time, value]");
@@ -128,28 +147,58 @@ AnimationCurve ReadCurve(const Node& node, float length) {
   return curve;
 }
 
-AnimationClip ReadClip(const Node& node) {
-  node.ExpectObject({"length", "loop", "speed", "events", "curves"});
+// Two curves of one clip on the same thing would fight over it every frame.
+void ExpectOneCurveEach(const Node& node, const std::vector<AnimationCurve>& curves) {
+  for (size_t i = 0; i < curves.size(); ++i)
+    for (size_t j = 0; j < i; ++j)
+      if (curves[i].path == curves[j].path && curves[i].property == curves[j].property)
+        node.Fail("curves[" + std::to_string(j) + "] and curves[" + std::to_string(i) +
+                  "] both drive " + Quoted(curves[i].property) +
+                  (curves[i].path.empty() ? "" : " of " + Quoted(curves[i].path)));
+}
+
+template <class T>
+int IndexByName(const std::vector<T>& list, std::string_view name) {
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+int ReadSpeedParameter(const Node& node, const std::vector<AnimatorParameter>& parameters) {
+  const std::string name = node.Text();
+  const int index = IndexByName(parameters, name);
+  if (index < 0) node.Fail("no parameter named " + Quoted(name));
+  if (parameters[index].type != AnimatorParameterType::Float)
+    node.Fail("parameter " + Quoted(name) + " is not a Float");
+  return index;
+}
+
+AnimationClip ReadClip(const Node& node, const std::vector<AnimatorParameter>& parameters) {
+  node.ExpectObject({"length", "loop", "speed", "speedParameter", "events", "curves"});
   AnimationClip clip;
   clip.length = node.At("length").Number();
   if (!(clip.length > 0.0f)) node.At("length").Fail("must be more than 0");
   clip.loop = Optional(node, "loop", false, [](const Node& n) { return n.Flag(); });
   clip.speed = Optional(node, "speed", 1.0f, [](const Node& n) { return n.Number(); });
   if (clip.speed < 0.0f) node.At("speed").Fail("must not be negative");
+  if (node.Has("speedParameter"))
+    clip.speedParameter = ReadSpeedParameter(node.At("speedParameter"), parameters);
   if (node.Has("events"))
     for (const Node& event : node.At("events").Elements())
       clip.events.push_back(ReadEvent(event, clip.length));
   std::stable_sort(clip.events.begin(), clip.events.end(),
                    [](const auto& a, const auto& b) { return a.time < b.time; });
-  if (node.Has("curves"))
+  if (node.Has("curves")) {
     for (const Node& curve : node.At("curves").Elements())
       clip.curves.push_back(ReadCurve(curve, clip.length));
+    ExpectOneCurveEach(node.At("curves"), clip.curves);
+  }
   return clip;
 }
 
-AnimatorState ReadState(const Node& node) {
+AnimatorState ReadState(const Node& node, const std::vector<AnimatorParameter>& parameters) {
   node.ExpectObject({"name", "clip"});
-  AnimatorState state{node.At("name").Text(), ReadClip(node.At("clip"))};
+  AnimatorState state{node.At("name").Text(), ReadClip(node.At("clip"), parameters)};
   if (state.name == AnimatorControllerParser::kAnyState)
     node.At("name").Fail(Quoted(state.name) + " is reserved for transitions from any state");
   return state;
@@ -158,7 +207,7 @@ AnimatorState ReadState(const Node& node) {
 // Names are resolved against what the file declared.
 class Reader {
  public:
-  std::shared_ptr<AnimatorController> Read(const Node& root) {
+  std::shared_ptr<AnimatorController> Read(const Node& root, std::string name) {
     root.ExpectObject({"parameters", "states", "defaultState", "transitions"});
     if (root.Has("parameters"))
       for (const Node& node : root.At("parameters").Elements()) AddParameter(node);
@@ -169,7 +218,8 @@ class Reader {
       for (const Node& node : root.At("transitions").Elements())
         transitions_.push_back(ReadTransition(node));
     return std::make_shared<AnimatorController>(std::move(parameters_), std::move(states_),
-                                                std::move(transitions_), defaultState);
+                                                std::move(transitions_), defaultState,
+                                                std::move(name));
   }
 
  private:
@@ -181,21 +231,13 @@ class Reader {
   }
 
   void AddState(const Node& node) {
-    AnimatorState state = ReadState(node);
+    AnimatorState state = ReadState(node, parameters_);
     if (FindState(state.name) >= 0) node.Fail("state " + Quoted(state.name) + " is declared twice");
     states_.push_back(std::move(state));
   }
 
-  int FindParameter(const std::string& name) const {
-    for (size_t i = 0; i < parameters_.size(); ++i)
-      if (parameters_[i].name == name) return static_cast<int>(i);
-    return -1;
-  }
-  int FindState(const std::string& name) const {
-    for (size_t i = 0; i < states_.size(); ++i)
-      if (states_[i].name == name) return static_cast<int>(i);
-    return -1;
-  }
+  int FindParameter(const std::string& name) const { return IndexByName(parameters_, name); }
+  int FindState(const std::string& name) const { return IndexByName(states_, name); }
 
   int StateIndex(const Node& node) const {
     const std::string name = node.Text();
@@ -205,7 +247,7 @@ class Reader {
   }
 
   AnimatorTransition ReadTransition(const Node& node) const {
-    node.ExpectObject({"from", "to", "conditions", "exitTime", "canTransitionToSelf"});
+    node.ExpectObject({"from", "to", "conditions", "exitTime", "canTransitionToSelf", "duration"});
     AnimatorTransition transition;
     const Node from = node.At("from");
     transition.from = from.Text() == AnimatorControllerParser::kAnyState
@@ -223,6 +265,10 @@ class Reader {
       transition.canTransitionToSelf = node.At("canTransitionToSelf").Flag();
       if (transition.from != AnimatorTransition::kAnyState)
         node.At("canTransitionToSelf").Fail("applies only to transitions from AnyState");
+    }
+    if (node.Has("duration")) {
+      transition.duration = node.At("duration").Number();
+      if (!(transition.duration >= 0.0f)) node.At("duration").Fail("must not be negative");
     }
     if (transition.conditions.empty() && !transition.exitTime)
       node.Fail("needs a condition or an exit time");
@@ -279,11 +325,12 @@ class Reader {
 }  // namespace
 
 std::shared_ptr<AnimatorController> AnimatorControllerParser::Parse(std::string_view json,
-                                                                    std::string& error) {
+                                                                    std::string& error,
+                                                                    std::string name) {
   Json root;
   if (!JsonText::Parse(json, root, error)) return nullptr;
   try {
-    return Reader().Read({root, "controller"});
+    return Reader().Read({root, "controller"}, std::move(name));
   } catch (const ParseFailure& failure) {
     error = failure.message;
   }
@@ -299,7 +346,7 @@ std::shared_ptr<AnimatorController> AnimatorControllerParser::ParseFile(
   }
   std::ostringstream text;
   text << in.rdbuf();
-  return Parse(text.str(), error);
+  return Parse(text.str(), error, file.stem().string());
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ struct AnimatorCondition {
   AnimatorValue threshold;
 };
 
-// An instant change of state, taken when every condition holds and, with an exit time, once the
+// A change of state, taken when every condition holds and, with an exit time, once the
 // state has played that fraction of its clip (1 = once through).
 struct AnimatorTransition {
   static constexpr int kAnyState = -1;
@@ -31,6 +31,9 @@ struct AnimatorTransition {
   std::optional<float> exitTime;
   // Only for transitions from any state: whether it may restart the state it leads to.
   bool canTransitionToSelf = false;
+  // Seconds over which the transforms the clips move go from the pose they were in to the new
+  // state's; 0 jumps. The state itself changes at once either way.
+  float duration = 0.0f;
 };
 
 }  // namespace engine
