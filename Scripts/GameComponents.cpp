@@ -11,24 +11,30 @@
 #include "Scripts/Components/InteractableArea/AreaTrigger.h"
 #include "Scripts/Components/InteractableArea/KillArea.h"
 #include "Scripts/Components/InteractableArea/ResourceArea.h"
+#include "Scripts/Components/InteractableArea/ResourceAreaLook.h"
+#include "Scripts/Components/InteractableArea/ResourceItem.h"
 #include "Scripts/Components/InteractableArea/StartInteractingArea.h"
 #include "Scripts/Components/InteractableArea/TakeDamageArea.h"
 #include "Scripts/Components/InteractableArea/TriggerObjectScaler.h"
 #include "Scripts/Components/Locator.h"
 #include "Scripts/Components/LookOnCamera.h"
 #include "Scripts/Components/MaterialInstance.h"
+#include "Scripts/Components/Player/EquipmentUpgrader.h"
 #include "Scripts/Components/Player/JoystickMove.h"
 #include "Scripts/Components/Player/OnTriggerEntryListener.h"
 #include "Scripts/Components/Player/PlayerAnimator.h"
 #include "Scripts/Components/Player/PlayerCameraController.h"
 #include "Scripts/Components/Player/PlayerEquipment.h"
 #include "Scripts/Components/Player/PlayerHealth.h"
+#include "Scripts/Components/Player/PlayerInteractor.h"
 #include "Scripts/Components/Player/PlayerMediator.h"
 #include "Scripts/Components/Player/PlayerSensor.h"
+#include "Scripts/Components/Player/RadialBarRepresenter.h"
 #include "Scripts/Components/RendererPropertySetter.h"
 #include "Scripts/Components/Resource/CollectableResources.h"
 #include "Scripts/Components/Resource/GarbageAgent.h"
 #include "Scripts/Components/Resource/OutsideForceApplier.h"
+#include "Scripts/Components/Resource/ResourceAreaDrop.h"
 #include "Scripts/Components/Storage/CustomerInventory.h"
 #include "Scripts/Components/Storage/FullStorageNotification.h"
 #include "Scripts/Components/Storage/GarbageStack.h"
@@ -106,12 +112,14 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, PlayerAnimator);
   SALTMERE_COMPONENT(registry, OnTriggerEntryListener);
   SALTMERE_COMPONENT(registry, PlayerSensor);
+  SALTMERE_COMPONENT(registry, PlayerInteractor);
   SALTMERE_COMPONENT(registry, EnemyMediator);
   SALTMERE_COMPONENT(registry, CameraManagerAnimation);
   SALTMERE_COMPONENT(registry, CameraManager);
 
   // Resource agents and the animation helpers.
   SALTMERE_COMPONENT(registry, CollectableResources);
+  SALTMERE_COMPONENT(registry, ResourceAreaDrop);
   SALTMERE_COMPONENT(registry, GarbageAgent);
   SALTMERE_COMPONENT(registry, OutsideForceApplier);
   SALTMERE_COMPONENT(registry, MoveAnimation);
@@ -123,8 +131,12 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, PlayerEquipment);
   SALTMERE_COMPONENT(registry, PlayerHealth);
   SALTMERE_COMPONENT(registry, PlayerMediator);
+  SALTMERE_COMPONENT(registry, RadialBarRepresenter);
+  SALTMERE_COMPONENT(registry, EquipmentUpgrader);
   SALTMERE_COMPONENT(registry, AreaTrigger);
   SALTMERE_COMPONENT(registry, ResourceArea);
+  SALTMERE_COMPONENT(registry, ResourceAreaLook);
+  SALTMERE_COMPONENT(registry, ResourceItem);
   SALTMERE_COMPONENT(registry, StartInteractingArea);
   SALTMERE_COMPONENT(registry, TakeDamageArea);
   SALTMERE_COMPONENT(registry, KillArea);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "Scripts/Components/Player/PlayerHealth.h"
 #include "Scripts/Manager/DataManager.h"
+#include "engine/ui/Image.h"
 #include "support/BusRecorder.h"
 #include "support/GameFixture.h"
 
@@ -45,7 +47,12 @@ class PlayerHealthTest : public GameFixture {
     record.Equipments.at(EquipmentType::Helmet)->Level = helmet;
     record.Equipments.at(EquipmentType::Armor)->Level = armor;
     engine::SceneObject& hero = Load(R"({"name": "Hero", "components": [
-        {"type": "PlayerEquipment"}, {"type": "PlayerHealth"}]})");
+        {"type": "PlayerEquipment"},
+        {"type": "PlayerHealth", "fields": {"HealthBar": {"ref": "bar"}}}],
+      "children": [{"name": "Bar", "id": "bar", "components": [{"type": "RadialBarRepresenter",
+          "fields": {"_fillImage": {"ref": "fill"}, "_holder": {"ref": "holder"}}}],
+        "children": [{"name": "Holder", "id": "holder", "children": [
+          {"name": "Fill", "id": "fill", "components": [{"type": "Image"}]}]}]}]})");
     Step();
     return *hero.GetComponent<PlayerHealth>();
   }
@@ -71,59 +78,92 @@ class PlayerHealthTest : public GameFixture {
   BusRecorder bus_;
 };
 
-TEST_F(PlayerHealthTest, DamageDeathAndRegeneration) {
+TEST_F(PlayerHealthTest, DamageDeathRegenerationAndTheHealthBar) {
   struct Case {
     const char* what;
     int32_t helmet = 0;
     int32_t armor = 0;
     std::vector<Act> acts;
     float health;
+    // Whether the bar shows at the end; its fill is the share of the maximum left.
+    bool shown = false;
     bool dead = false;
     int deaths = 0;
     int respawns = 0;
   };
+  constexpr bool kShown = true;
+  constexpr bool kHidden = false;
   const Case cases[] = {
-      {"the maximum adds the helmet's and the armour's levels", 1, 1, {}, 175.0f},
-      {"a saved level past the table takes its last entry", 5, 0, {}, 125.0f},
-      {"a hit that does not kill", 0, 0, {Hit(30)}, 70.0f},
-      {"damage equal to what is left kills at exactly 0", 0, 0, {Hit(60), Hit(40)}, 0.0f, true, 1},
-      {"more damage than is left leaves negative health", 0, 0, {Hit(130)}, -30.0f, true, 1},
+      {"the maximum adds the helmet's and the armour's levels", 1, 1, {}, 175.0f, kHidden},
+      {"a saved level past the table takes its last entry", 5, 0, {}, 125.0f, kHidden},
+      {"a hit that does not kill", 0, 0, {Hit(30)}, 70.0f, kShown},
+      {"damage equal to what is left kills at exactly 0",
+       0,
+       0,
+       {Hit(60), Hit(40)},
+       0.0f,
+       kShown,
+       true,
+       1},
+      {"more damage than is left leaves negative health",
+       0,
+       0,
+       {Hit(130)},
+       -30.0f,
+       kShown,
+       true,
+       1},
       {"a dead character ignores damage and a second kill",
        0,
        0,
        {kKill, Hit(5), kKill},
        0.0f,
+       kShown,
        true,
        1},
-      {"a kill on a damaged character", 0, 0, {Hit(30), kKill}, -30.0f, true, 1},
-      {"nothing refills before the delay", 0, 0, {Hit(60), Wait(0.9f)}, 40.0f},
-      {"one second into the refill from 40 of 100", 0, 0, {Hit(60), Wait(2.0f)}, 70.0f},
-      {"refilled to the maximum, and no further", 0, 0, {Hit(60), Wait(4.0f)}, 100.0f},
+      {"a kill on a damaged character", 0, 0, {Hit(30), kKill}, -30.0f, kShown, true, 1},
+      {"nothing refills before the delay", 0, 0, {Hit(60), Wait(0.9f)}, 40.0f, kShown},
+      {"one second into the refill from 40 of 100", 0, 0, {Hit(60), Wait(2.0f)}, 70.0f, kShown},
+      {"refilled to the maximum, and no further; the bar hides 3 s after the hit",
+       0,
+       0,
+       {Hit(60), Wait(4.0f)},
+       100.0f,
+       kHidden},
       {"a hit while refilling waits again and refills from where it was",
        0,
        0,
        {Hit(60), Wait(1.5f), Hit(5), Wait(0.9f)},
-       50.0f},
-      {"... then refills from that health", 0, 0, {Hit(60), Wait(1.5f), Hit(5), Wait(2.0f)}, 75.0f},
+       50.0f,
+       kShown},
+      {"... then refills from that health, the bar kept by the later hit",
+       0,
+       0,
+       {Hit(60), Wait(1.5f), Hit(5), Wait(2.0f)},
+       75.0f,
+       kShown},
       {"a wait begun before death refills nothing",
        0,
        0,
        {Hit(50), kKill, Wait(4.0f)},
        -50.0f,
+       kHidden,
        true,
        1},
       {"a refill begun before death stops with it",
        0,
        0,
-       {Hit(50), Wait(1.5f), kKill, Wait(3.0f)},
+       {Hit(50), Wait(1.5f), kKill, Wait(3.5f)},
        -37.5f,
+       kHidden,
        true,
        1},
-      {"respawn brings the maximum back and stops the refill",
+      {"respawn brings the maximum back, stops the refill and hides the bar",
        0,
        0,
        {Hit(60), Wait(1.5f), kRespawn, Wait(3.0f)},
        100.0f,
+       kHidden,
        false,
        0,
        1},
@@ -132,6 +172,7 @@ TEST_F(PlayerHealthTest, DamageDeathAndRegeneration) {
        0,
        {kKill, kRespawn, Hit(10)},
        90.0f,
+       kShown,
        false,
        1,
        1},
@@ -153,6 +194,9 @@ TEST_F(PlayerHealthTest, DamageDeathAndRegeneration) {
     EXPECT_EQ(bus_.Count(GEMP::Events::PlayerDied), c.deaths);
     EXPECT_EQ(respawns, c.respawns);
     EXPECT_EQ(Log().Contains("PlayerHelmetHealthList has no entry for level 5"), c.helmet == 5);
+    EXPECT_EQ(Find("Holder")->ActiveSelf(), c.shown);
+    EXPECT_NEAR(Find("Fill")->GetComponent<engine::Image>()->FillAmount(),
+                std::clamp(c.health / health.TotalHealth(), 0.0f, 1.0f), 0.01f);
     Scene().Destroy(*Find("Hero"));
     Step();
   }

@@ -62,6 +62,16 @@ class GameFixture : public SceneFixture {
   // The data folder of this test (save files, notifications, analytics).
   const std::filesystem::path& Folder() const { return folder_.Path(); }
 
+  // Ends the run as a process exit does and starts an empty one on the same data folder: the
+  // scene goes (failing the test on listeners left behind), the static services start afresh,
+  // and only the files remain.
+  void RestartProcess() {
+    DestroyEngine();
+    ExpectNoListenersLeft();
+    ResetStaticServices();
+    CreateEngine();
+  }
+
  private:
   void LoadStore() {
     const size_t before = Log().lines.size();

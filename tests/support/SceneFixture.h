@@ -42,10 +42,8 @@ class SceneFixture : public ::testing::Test {
   static constexpr std::string_view kSourceName = "inline";
 
   SceneFixture() {
-    engine_ = std::make_unique<engine::Engine>();
-    engine_->InstallService(std::make_unique<engine::AssetDatabase>(SALTMERE_SOURCE_ASSETS));
     engine::RegisterEngineComponents(registry_);
-    Templates().SetRegistry(registry_);
+    CreateEngine();
   }
   ~SceneFixture() override { DestroyEngine(); }
 
@@ -98,6 +96,12 @@ class SceneFixture : public ::testing::Test {
   // Ends the scene now (every created component gets OnDestroy), for fixtures that check what
   // the scene left behind; the fixture's own teardown then has nothing more to do.
   void DestroyEngine() { engine_.reset(); }
+  // A fresh engine with an empty scene on the same assets and registry, as a new process has.
+  void CreateEngine() {
+    engine_ = std::make_unique<engine::Engine>();
+    engine_->InstallService(std::make_unique<engine::AssetDatabase>(SALTMERE_SOURCE_ASSETS));
+    Templates().SetRegistry(registry_);
+  }
 
  private:
   LogCapture log_;

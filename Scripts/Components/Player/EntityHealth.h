@@ -5,10 +5,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/EnumEntries.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+class RadialBarRepresenter;
 
 // Health of a character, the player's and the enemies' alike: damage, death and respawn. The
 // maximum comes from the subclass (equipment for the player, the enemy table for enemies) and is
-// read once, when the component starts.
+// read once, when the component starts. A health bar, when set, shows the share of the maximum
+// left: from each hit until HPBarHideDelay seconds after the last one.
 class EntityHealth : public engine::Component {
  public:
   // Passed with damage; nothing tells sources apart yet.
@@ -18,6 +22,7 @@ class EntityHealth : public engine::Component {
 
   // Seconds.
   float HPBarHideDelay = 3.0f;
+  engine::Ref<RadialBarRepresenter> HealthBar;
   engine::Event<> OnDie;
   engine::Event<> OnRespawn;
 
@@ -47,7 +52,15 @@ class EntityHealth : public engine::Component {
   // After damage that did not kill.
   virtual void DamageTaken() {}
 
+  // Every change of the current health goes through here, so the bar follows it.
+  void SetCurrentHealth(float health);
+
   float _totalHealth = 0.0f;
   float _currentHealth = 0.0f;
   bool _isDead = false;
+
+ private:
+  void ShowHealthBar();
+
+  engine::RoutineId _hideHealthBar = 0;
 };

@@ -83,7 +83,7 @@ void PlayerHealth::OnUpdate() {
   const PlayerBaseData* data = BaseData();
   const float duration = data ? data->RestoreHealthTime : 0.0f;
   const float k = duration > 0.0f ? std::clamp(_healthRestoreTime / duration, 0.0f, 1.0f) : 1.0f;
-  _currentHealth = _lastHealth + (_totalHealth - _lastHealth) * k;
+  SetCurrentHealth(_lastHealth + (_totalHealth - _lastHealth) * k);
   if (k >= 1.0f) _restoreHealth = false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "Scripts/Components/Storage/StorageRepresenter.h"
 
 namespace engine {
@@ -7,7 +9,8 @@ class Text;
 }
 class PlayerAnimator;
 
-// The column of items on the player's back: cell i stands _verticalOffset x i above the first.
+// The column of items on the player's back: cell i stands _verticalOffset x i above the first,
+// and cells are added as the stack outgrows them.
 // Shows "Max" while the stack is full, makes the character hold while it carries anything and
 // taps the phone when the count changes. It acts only on changes, so carrying costs nothing per
 // frame.
@@ -25,6 +28,9 @@ class StoragePlayer : public StorageRepresenter {
   void OnUpdate() override;
 
  private:
+  void PlaceCell(engine::SceneObject& cell, size_t index) const;
+  void AddCells(size_t count);
+
   // What the widgets last showed: -1 before the first frame, else 0 or 1.
   int _shownFull = -1;
   int _shownHolding = -1;

@@ -1,0 +1,106 @@
+#include "Scripts/Components/Player/EquipmentUpgrader.h"
+
+#include "Scripts/Components/Player/PlayerEquipment.h"
+#include "Scripts/Components/Player/PlayerMediator.h"
+#include "Scripts/Interfaces/Messages/PanelMessages.h"
+#include "Scripts/Manager/ResourceManager.h"
+#include "Scripts/System/GEMP.h"
+#include "Scripts/System/LogSystem.h"
+#include "Scripts/Utils/GameUtils.h"
+#include "engine/assets/FieldVisitor.h"
+#include "engine/core/SceneObject.h"
+
+void EquipmentUpgrader::EquipmentUpgrade::Fields(engine::FieldVisitor& v) {
+  v.Field("Level", Level);
+  v.Field("Cost", Cost);
+}
+
+void EquipmentUpgrader::Fields(engine::FieldVisitor& v) {
+  v.Field("UpgradeType", UpgradeType);
+  v.Field("EquipmentUpgradeList", EquipmentUpgradeList, [this] { return IndexUpgrades(); });
+}
+
+void EquipmentUpgrader::OnCreate() {
+  GEMP::AddAllInterfaceListeners(this);
+}
+
+void EquipmentUpgrader::OnStart() {
+  // A list the template gave is indexed already; one set in code is indexed here.
+  if (std::string error = IndexUpgrades(); !error.empty())
+    LogSystem::Log(
+        "EquipmentUpgrader on " + GetSceneObject().Name() + ": " + error + "; it offers nothing",
+        LogSystem::LogImportance::important, LogSystem::NotificationType::Error);
+}
+
+void EquipmentUpgrader::OnDestroy() {
+  GEMP::RemoveAllInterfaceListeners(this);
+}
+
+std::string EquipmentUpgrader::IndexUpgrades() {
+  _equipmentUpgrade.clear();
+  for (size_t i = 0; i < EquipmentUpgradeList.size(); ++i) {
+    const EquipmentUpgrade& upgrade = EquipmentUpgradeList[i];
+    const std::string level = "the upgrade to level " + std::to_string(upgrade.Level);
+    std::string error;
+    if (!upgrade.Cost || upgrade.Cost->Type == ResourceType::NONE)
+      error = level + " costs no resource kind";
+    else if (!_equipmentUpgrade.emplace(upgrade.Level, i).second)
+      error = level + " is listed twice";
+    if (error.empty()) continue;
+    _equipmentUpgrade.clear();
+    return error;
+  }
+  return {};
+}
+
+const EquipmentUpgrader::EquipmentUpgrade* EquipmentUpgrader::NextUpgrade() const {
+  ::PlayerEquipment* equipment = _playerEquipment.Get();
+  if (!equipment) return nullptr;
+  const auto found = _equipmentUpgrade.find(equipment->GetEquipmentLevel(UpgradeType) + 1);
+  return found == _equipmentUpgrade.end() ? nullptr : &EquipmentUpgradeList[found->second];
+}
+
+void EquipmentUpgrader::ShowPanel() const {
+  const EquipmentUpgrade* next = NextUpgrade();
+  if (!next) return HidePanel();
+  ActivateEquipmentUpgradePanel_Message message(true, next->Cost, UpgradeType, next->Level);
+  GEMP::Emit(message);
+}
+
+void EquipmentUpgrader::HidePanel() {
+  ActivateEquipmentUpgradePanel_Message message(false, nullptr, EquipmentType::Hand, 0);
+  GEMP::Emit(message);
+}
+
+::PlayerEquipment* EquipmentUpgrader::VisitorEquipment(engine::Collider& other) {
+  // The player's mark, not any equipment: enemies carry equipment too.
+  PlayerMediator* player = nullptr;
+  if (!GameUtils::TryGetPlayerMediator(other, player)) return nullptr;
+  return player->PlayerEquipment.Get();
+}
+
+void EquipmentUpgrader::OnTriggerEnter(engine::Collider& other) {
+  ::PlayerEquipment* equipment = VisitorEquipment(other);
+  if (!equipment) return;
+  _playerEquipment = equipment;
+  _playerNearby = true;
+  if (NextUpgrade()) ShowPanel();
+}
+
+void EquipmentUpgrader::OnTriggerExit(engine::Collider& other) {
+  if (!VisitorEquipment(other)) return;
+  _playerEquipment.Reset();
+  _playerNearby = false;
+  HidePanel();
+}
+
+void EquipmentUpgrader::I_ButtonUpgradeEquipment_Clicked(Payload*) {
+  if (!_playerNearby) return;
+  const EquipmentUpgrade* next = NextUpgrade();
+  if (!next || !ResourceManager::HasResourceByType(*next->Cost, false)) return;
+  const PlayerResourceType cost = *next->Cost;
+  _playerEquipment->UpgradeLevel(UpgradeType);
+  GEMP::Emit(GEMP::Events::PlayerEquipmentLevelUpdated);
+  ResourceManager::SpendResourceByType(cost, true, false);
+  ShowPanel();
+}
