@@ -11,6 +11,7 @@
 #include "Scripts/Components/Storage/StoragePlayer.h"
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/Manager/PlayerPrefsDataObject.h"
+#include "engine/ui/Text.h"
 #include "flow/FlowScene.h"
 #include "flow/IslandPlayer.h"
 
@@ -89,6 +90,11 @@ TEST_F(GatheringTest, APileFillsTheStackOneItemPerDelayTheTrayTakesItsKindAndBot
       },
       900);
   ASSERT_EQ(inventory_->ResourceCount(), room);
+  const auto& column = *player_->GetComponentInChildren<StoragePlayer>();
+  const engine::Text& sign = *column.MaxText;
+  Step();
+  EXPECT_TRUE(sign.GetSceneObject().ActiveInHierarchy() && sign.GetText() == "Max")
+      << "a full stack says so";
   EXPECT_EQ(static_cast<int32_t>(arrivals.size()), room) << "one item at a time";
   for (size_t i = 1; i < arrivals.size(); ++i)
     EXPECT_GE(arrivals[i] - arrivals[i - 1], 6) << "0.1 s between items " << i - 1 << " and " << i;
@@ -98,7 +104,6 @@ TEST_F(GatheringTest, APileFillsTheStackOneItemPerDelayTheTrayTakesItsKindAndBot
 
   // The models stand in the column on the character's back, one cell each.
   Step(20);
-  const auto& column = *player_->GetComponentInChildren<StoragePlayer>();
   for (size_t i = 0; i < inventory_->CurrentResourceList.size(); ++i) {
     const glm::vec3 cell = column.CellList[i]->GetTransform().LocalPosition();
     EXPECT_NEAR(cell.y, 0.32f * static_cast<float>(i), 1e-4f) << "cell " << i;
@@ -119,6 +124,7 @@ TEST_F(GatheringTest, APileFillsTheStackOneItemPerDelayTheTrayTakesItsKindAndBot
   for (size_t i = 0; i < plastic.size(); ++i)
     EXPECT_EQ(tray.CurrentResourceList[i].Item.get(), plastic[i]) << "item " << i;
   const Kinds leftOnBack = KindsOf(*inventory_);
+  EXPECT_FALSE(sign.GetSceneObject().ActiveInHierarchy());
 
   // Going to the background saves; the file holds both by hash.
   Engine().SetApplicationPaused(true);
