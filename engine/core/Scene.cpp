@@ -162,6 +162,7 @@ void Scene::FlushDestroyed() {
     for (SceneObject* o : doomed) TearDown(*o);
 
     SweepRoutines();
+    SceneObject::StructureChanged();
     std::erase_if(components_, [](Component* c) { return c->destroyPending_; });
     std::erase_if(pendingStart_, [](Component* c) { return c->destroyPending_; });
     std::erase_if(held_, [](Component* c) { return c->destroyPending_; });

@@ -31,6 +31,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
   Component& added = *component;
   added.owner_ = this;
   components_.push_back(std::move(component));
+  StructureChanged();
   scene_.OnComponentAdded(added);
   return added;
 }

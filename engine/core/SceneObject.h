@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,10 @@ class SceneObject final : public Object {
   }
   Component& AddComponent(std::unique_ptr<Component> component);
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // Changes whenever a component is added or removed or an object changes parent anywhere, so
+  // a component can keep what it found among its relatives until this moves on.
+  static uint64_t StructureVersion() { return structureVersion_; }
+  static void StructureChanged() { ++structureVersion_; }
 
   template <class T>
   T* GetComponent() const;
@@ -58,6 +63,8 @@ class SceneObject final : public Object {
 
   template <class T, class Visit>
   bool WalkChildren(bool includeInactive, Visit&& visit) const;
+
+  static inline uint64_t structureVersion_ = 1;
 
   Scene& scene_;
   std::string name_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/SceneObject.h"
+
 namespace engine {
 
 namespace {
@@ -103,6 +105,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   Detach();
   parent_ = parent;
   Touch();
+  SceneObject::StructureChanged();
   if (parent_) parent_->children_.push_back(this);
   if (!keepWorld) return;
   SetPosition(position);

@@ -101,8 +101,21 @@ glm::vec2 RectTransform::AnchorReference(const Rect& parent) const {
   return low + (high - low) * pivot_;
 }
 
-Canvas* RectTransform::OwnCanvas() const {
-  return GetComponent<Canvas>();
+const RectTransform::Links& RectTransform::Linked() const {
+  const uint64_t version = SceneObject::StructureVersion();
+  if (linksVersion_ == version) return links_;
+  links_ = {};
+  links_.ownCanvas = GetComponent<Canvas>();
+  for (const Transform* t = GetTransform().Parent(); t; t = t->Parent()) {
+    const SceneObject& o = t->GetSceneObject();
+    links_.parentCanvas = o.GetComponent<Canvas>();
+    links_.parentElement = links_.parentCanvas ? nullptr : o.GetComponent<RectTransform>();
+    if (!links_.parentCanvas && !links_.parentElement) continue;
+    links_.layoutParent = t;
+    break;
+  }
+  linksVersion_ = version;
+  return links_;
 }
 
 glm::vec2 RectTransform::Size() const {
@@ -122,15 +135,10 @@ Rect RectTransform::GetRect() const {
 
 Rect RectTransform::ParentRect() const {
   const Transform* parent = GetTransform().Parent();
-  for (const Transform* t = parent; t; t = t->Parent()) {
-    const SceneObject& o = t->GetSceneObject();
-    Rect rect;
-    if (Canvas* canvas = o.GetComponent<Canvas>())
-      rect = canvas->GetRect();
-    else if (const RectTransform* element = o.GetComponent<RectTransform>())
-      rect = element->GetRect();
-    else
-      continue;
+  const Links& links = Linked();
+  if (const Transform* t = links.layoutParent) {
+    const Rect rect =
+        links.parentCanvas ? links.parentCanvas->GetRect() : links.parentElement->GetRect();
     return t == parent ? rect : MapRect(rect, t, parent);
   }
   const Rect screen{{0.0f, 0.0f}, Screen::Current().Size()};

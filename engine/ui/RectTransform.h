@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <glm/vec2.hpp>
 
@@ -67,8 +68,18 @@ class RectTransform : public Component {
   // Where the pivot sits, in parent units, when the anchored position is zero.
   glm::vec2 AnchorReference(const Rect& parent) const;
   void EnsurePlaced() const;
-  // The canvas on the element's own object, if any.
-  Canvas* OwnCanvas() const;
+  // What the layout reads of the element's relatives, found once per change of the scene's
+  // structure rather than on every read (layout is read many times per frame).
+  struct Links {
+    // The canvas on the element's own object, if any.
+    Canvas* ownCanvas = nullptr;
+    // The nearest ancestor with a canvas or an element (null: the screen), and which it has.
+    const Transform* layoutParent = nullptr;
+    Canvas* parentCanvas = nullptr;
+    const RectTransform* parentElement = nullptr;
+  };
+  const Links& Linked() const;
+  Canvas* OwnCanvas() const { return Linked().ownCanvas; }
   void PlacePivot(glm::vec2 anchoredPosition) const;
   void Reshape(const std::function<void()>& change);
 
@@ -78,6 +89,8 @@ class RectTransform : public Component {
   glm::vec2 sizeDelta_{100.0f};
   glm::vec2 anchoredPosition_{0.0f};
   mutable bool placed_ = false;
+  mutable Links links_;
+  mutable uint64_t linksVersion_ = 0;
 };
 
 }  // namespace engine

@@ -232,3 +232,25 @@ TEST_F(UiLayoutTest, ScreenPointsReachAnElementOutsideCanvasesThroughTheCamera) 
 }
 
 }  // namespace
+
+namespace {
+
+// Layout reads its relatives from a cache: moving an element or adding a parent element must
+// still be seen on the next read.
+TEST_F(UiLayoutTest, AnElementFollowsANewParentAndAParentElementAddedLater) {
+  const Layout stretched{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}};
+  RectTransform& element = AddElement(stretched);
+  ExpectNear(element.Size(), {540, 960}, "under the canvas");
+
+  RectTransform& box = AddElement({.sizeDelta = {200, 100}});
+  element.GetTransform().SetParent(&box.GetTransform(), false);
+  ExpectNear(element.Size(), {200, 100}, "moved into the box");
+
+  SceneObject& plain = engine.GetScene().CreateObject("plain", &canvasObject);
+  element.GetTransform().SetParent(&plain.GetTransform(), false);
+  ExpectNear(element.Size(), {540, 960}, "an object without an element passes the canvas on");
+  plain.AddComponent<RectTransform>().SetSizeDelta({50, 40});
+  ExpectNear(element.Size(), {50, 40}, "once it has one");
+}
+
+}  // namespace
