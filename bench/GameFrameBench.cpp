@@ -5,7 +5,6 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,12 +18,12 @@
 
 #include "Scripts/Components/Player/JoystickMove.h"
 #include "Scripts/GameComponents.h"
+#include "bench/IslandGame.h"
 #include "engine/EngineComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
@@ -34,10 +33,6 @@
 #include "tests/support/StaticServices.h"
 
 namespace {
-
-// Title, loading and the curtain, as in the game's own flow.
-constexpr int kLoadingFrames = 200;
-constexpr int kSettleFrames = 60;
 
 // The walk: a circle through the character's starting point (-3, 0, -3), clear of the island's
 // own rocks and trees by more than two metres, far from its edges.
@@ -49,20 +44,6 @@ constexpr float kPathClearance = 2.5f;
 // it is dense: 1600 of them need most of its points.
 constexpr int kGridSide = 48;
 constexpr float kGridSpacing = 0.8f;
-
-// Wants every frame and draws nothing, so that headless runs pay for gathering the frame.
-class GatheringBackend final : public engine::RenderBackend {
- public:
-  bool WantsFrames() const override { return true; }
-  void Draw(const engine::RenderFrame&) override { ++frames_; }
-  engine::RenderStats LastStats() const override { return {}; }
-  bool ReadPixels(engine::PixelImage&) override { return false; }
-
-  int Frames() const { return frames_; }
-
- private:
-  int frames_ = 0;
-};
 
 float PathDistance(glm::vec2 ground) {
   return std::abs(glm::length(ground - kWalkCentre) - kWalkRadius);
@@ -89,67 +70,25 @@ long PeakRssKilobytes() {
   return usage.ru_maxrss;
 }
 
-// A fresh game in a data folder of its own, on the main screen of the first island.
-class IslandGame {
- public:
-  explicit IslandGame(glm::ivec2 size = {540, 960}) {
-    ResetStaticServices();
-    folder_ =
-        std::filesystem::temp_directory_path() / ("saltmere-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    engine::DataFolder::SetPath(folder_);
-    engine::RegisterEngineComponents(engine::ComponentRegistry::Global());
-    RegisterGameComponents(engine::ComponentRegistry::Global());
-    engine_.Service<engine::Screen>().SetSize(size.x, size.y);
+// Rocks and trees in turn, each under the level as the level's own are.
+bool AddProps(bench::IslandGame& game, int count) {
+  auto& templates = game.Engine().Service<engine::Templates>();
+  int i = 0;
+  for (const glm::vec2 place : PropPlaces(count)) {
+    engine::SceneObject* prop =
+        templates.Instantiate(i++ % 2 ? "Tree" : "Rock", game.Player().Parent());
+    if (!prop) return false;
+    prop->GetTransform().SetPosition({place.x, 0.0f, place.y});
   }
-  ~IslandGame() {
-    engine_.Service<engine::RenderSystem>().SetBackend(
-        std::make_unique<engine::NullRenderBackend>());
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-
-  bool Load() {
-    if (!engine_.Service<engine::Templates>().Instantiate("StartScene")) return false;
-    engine_.RunFrames(kLoadingFrames);
-    player_ = engine_.GetScene().Find("Player");
-    stick_ = engine_.GetScene().Find("Joystick");
-    return player_ && stick_ && player_->GetComponent<JoystickMove>() && player_->Parent();
-  }
-
-  // Rocks and trees in turn, each under the level as the level's own are.
-  bool AddProps(int count) {
-    auto& templates = engine_.Service<engine::Templates>();
-    int i = 0;
-    for (const glm::vec2 place : PropPlaces(count)) {
-      engine::SceneObject* prop =
-          templates.Instantiate(i++ % 2 ? "Tree" : "Rock", player_->Parent());
-      if (!prop) return false;
-      prop->GetTransform().SetPosition({place.x, 0.0f, place.y});
-    }
-    // A second for the new scenery to settle (collision files standing bodies apart from moving
-    // ones over its first steps), so that the frames measured are the steady ones.
-    engine_.RunFrames(kSettleFrames);
-    return i == count;
-  }
-
-  engine::Engine& Engine() { return engine_; }
-  engine::SceneObject& Player() { return *player_; }
-  engine::SceneObject& Stick() { return *stick_; }
-
- private:
-  std::filesystem::path folder_;
-  engine::Engine engine_;
-  engine::SceneObject* player_ = nullptr;
-  engine::SceneObject* stick_ = nullptr;
-};
+  game.Settle();
+  return i == count;
+}
 
 // Holds the stick at full tilt toward the next point of the circle, turning as a player's thumb
 // would; measures how far the character got and how far it strayed.
 class CircleWalk {
  public:
-  explicit CircleWalk(IslandGame& game) : game_(game) {
+  explicit CircleWalk(bench::IslandGame& game) : game_(game) {
     const engine::Rect base = game.Stick().GetComponent<engine::RectTransform>()->WorldRect();
     centre_ = base.Center();
     // Past the base's rim, which the stick clamps to full tilt.
@@ -188,7 +127,7 @@ class CircleWalk {
     return {p.x, p.z};
   }
 
-  IslandGame& game_;
+  bench::IslandGame& game_;
   glm::vec2 centre_{0.0f};
   float reach_ = 0.0f;
   glm::mat2 worldToStick_{1.0f};
@@ -200,7 +139,7 @@ class CircleWalk {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-void ReportScene(benchmark::State& state, IslandGame& game) {
+void ReportScene(benchmark::State& state, bench::IslandGame& game) {
   engine::RenderSystem& render = game.Engine().Service<engine::RenderSystem>();
   state.counters["objects"] = static_cast<double>(game.Engine().GetScene().Objects().size());
   state.counters["meshes"] = static_cast<double>(render.LastFrame().meshes.size());
@@ -215,18 +154,16 @@ void ReportScene(benchmark::State& state, IslandGame& game) {
 
 // Headless with `range(0)` extra props; walking or standing.
 void RunHeadless(benchmark::State& state, bool walking) {
-  IslandGame game;
+  bench::IslandGame game;
   if (!game.Load()) {
     state.SkipWithError("the start scene did not load");
     return;
   }
-  if (!game.AddProps(static_cast<int>(state.range(0)))) {
+  if (!AddProps(game, static_cast<int>(state.range(0)))) {
     state.SkipWithError("the props did not fit on the island");
     return;
   }
-  auto gathering = std::make_unique<GatheringBackend>();
-  const GatheringBackend& backend = *gathering;
-  game.Engine().Service<engine::RenderSystem>().SetBackend(std::move(gathering));
+  const bench::GatheringBackend& backend = game.GatherHeadless();
   std::unique_ptr<CircleWalk> walk;
   if (walking) walk = std::make_unique<CircleWalk>(game);
   for (auto _ : state) MeasuredFrame(game.Engine(), walk.get());
@@ -263,7 +200,7 @@ void BM_GameFrameRendered(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  IslandGame game(size);
+  bench::IslandGame game(size);
   if (!game.Load()) {
     state.SkipWithError("the start scene did not load");
     return;

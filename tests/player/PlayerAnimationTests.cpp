@@ -13,6 +13,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Path.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/TrailRenderer.h"
 #include "support/GameFixture.h"
 
@@ -206,7 +207,9 @@ TEST_F(PlayerAnimationTest, HoldingHappyAndHurtEachHaveTheirPose) {
   StepUntil([&] { return In("Idle"); }, 40);
 }
 
-TEST_F(PlayerAnimationTest, TheSwingPathIsAnArcInFrontAtShoulderHeightThatTurnsWithTheCharacter) {
+// The interactor casts level rays a metre above the path's points, toward them; they must pass
+// through the struck sides of trees and rocks.
+TEST_F(PlayerAnimationTest, TheSwingPathIsAnArcInFrontWhoseRaysMeetTreesAndRocks) {
   auto* path = FindBelow(*player_, "SwingPath")->GetComponent<engine::Path>();
   ASSERT_NE(path, nullptr);
   player_->GetTransform().SetPosition({3, 0, -2});
@@ -217,12 +220,22 @@ TEST_F(PlayerAnimationTest, TheSwingPathIsAnArcInFrontAtShoulderHeightThatTurnsW
   const glm::vec3 end = path->PointAtFraction(1.0f) - at;
   EXPECT_GT(start.z, 0.5f) << "from the left";
   EXPECT_LT(end.z, -0.5f) << "to the right";
+  EXPECT_NEAR(middle.z, 0.0f, 1e-3f) << "straight ahead halfway";
   for (const glm::vec3& p : {start, middle, end}) {
     EXPECT_GT(p.x, 0.4f) << "in front";
     EXPECT_NEAR(glm::length(glm::vec2(p.x, p.z)), 1.2f, 0.01f) << "1.2 out";
-    EXPECT_NEAR(p.y, 1.3f, 0.01f) << "about shoulder height";
+    EXPECT_NEAR(p.y, start.y, 1e-4f) << "level";
   }
-  EXPECT_NEAR(middle.z, 0.0f, 1e-3f) << "straight ahead halfway";
+  const float rayHeight = at.y + start.y + 1.0f;
+  for (const char* target : {"Tree", "Rock"}) {
+    engine::SceneObject* placed = Templates().Instantiate(target);
+    ASSERT_NE(placed, nullptr) << target;
+    auto* side = FindBelow(*placed, "HitArea")->GetComponent<engine::Collider>();
+    ASSERT_NE(side, nullptr) << target;
+    const engine::Bounds bounds = side->GetBounds();
+    EXPECT_GT(rayHeight, bounds.min.y + 0.1f) << target;
+    EXPECT_LT(rayHeight, bounds.max.y - 0.1f) << target;
+  }
 }
 
 }  // namespace

@@ -133,4 +133,30 @@ TEST_F(InputOutputStorageRepresentTest, AnOutputAreaGivesItsKindUntilTheVisitorI
   EXPECT_EQ(events.size(), left);
 }
 
+TEST_F(InputOutputStorageRepresentTest, AnAreaNeverTradesWithThePilesAndTraysAroundIt) {
+  Build("Input", 3, 3);
+  // A pile's volume and a placed tray's body overlap the area, both holding its kind.
+  engine::SceneObject& pile = Load(R"({"name": "Pile", "transform": {"position": [1.5, 0, 0]},
+      "components": [{"type": "BoxCollider", "fields": {"isTrigger": true, "size": [2, 2, 2]}},
+                     {"type": "StorageGarbage"}]})");
+  engine::SceneObject& tray = Load(R"({"name": "Neighbour", "transform": {"position": [0, 0, 1]},
+      "components": [{"type": "BoxCollider"}, {"type": "StorageBase",
+                      "fields": {"Hash": "neighbour", "Capacity": 3}}]})");
+  Step(1, kStep);
+  Add(StorageOf(pile), {WOOD, WOOD});
+  Add(StorageOf(tray), {WOOD});
+  GEMP::Emit(GEMP::Events::LoadingComplete);
+  Step(20, kStep);
+  EXPECT_TRUE(events.empty()) << "nobody came by";
+  EXPECT_TRUE(Own().IsEmpty());
+  EXPECT_EQ(StorageOf(pile).ResourceCount(), 2);
+  EXPECT_EQ(StorageOf(tray).ResourceCount(), 1);
+
+  Add(Visitor(), {WOOD});
+  Enter();
+  StepUntil([&] { return !Own().IsEmpty(); }, 10);
+  EXPECT_EQ(KindsOf(Own()), Kinds{WOOD});
+  EXPECT_TRUE(Visitor().IsEmpty()) << "the one who walked in is served";
+}
+
 }  // namespace

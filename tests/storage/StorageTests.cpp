@@ -65,6 +65,12 @@ TEST_F(StorageTest, TakingAKindTakesItsOldestItemFromTheItemsAndTheMirror) {
   tray.AddResource(tray.GetResource());
   EXPECT_TRUE(tray.IsEmpty());
   EXPECT_EQ(Saved("tray1"), Kinds{});
+
+  // Removing an item the storage does not hold leaves items and mirror alike.
+  Add(tray, {WOOD});
+  tray.RemoveResource(taken);
+  EXPECT_EQ(KindsOf(tray), Kinds{WOOD});
+  EXPECT_EQ(Saved("tray1"), Kinds{WOOD});
 }
 
 TEST_F(StorageTest, EachKindHasItsCapacityAndIsFullOnlyAtExactlyIt) {

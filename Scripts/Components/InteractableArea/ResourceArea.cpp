@@ -73,6 +73,6 @@ void ResourceArea::Restore() {
   OnRestored.Invoke();
 }
 
-void ResourceArea::SetState(int32_t state) {
+void ResourceArea::SetState(int32_t state) const {
   if (engine::Animator* animator = ResourceAnimator.Get()) animator->SetInteger("State", state);
 }

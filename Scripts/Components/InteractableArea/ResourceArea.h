@@ -46,7 +46,7 @@ class ResourceArea : public InteractableAreaBase {
  private:
   void TakeOutOfPlay();
   void Restore();
-  void SetState(int32_t state);
+  void SetState(int32_t state) const;
 
   int32_t _hittedTimes = 0;
   // From the last hit's completion to the restoration: a second completion in between (the

@@ -92,7 +92,7 @@ void PlayerMediator::Kill() {
   if (EntityHealth* health = Health.Get()) health->Kill();
 }
 
-void PlayerMediator::Equip(EquipmentType type) {
+void PlayerMediator::Equip(EquipmentType type) const {
   if (::PlayerEquipment* equipment = PlayerEquipment.Get()) equipment->Equip(type);
   if (::PlayerAnimator* animator = PlayerAnimator.Get()) animator->Equip(type);
 }
@@ -120,7 +120,7 @@ void PlayerMediator::I_PlayerCompleteLevel(Payload*) {
   SetAnimatorState(PlayerAnimator::kStateHappy);
 }
 
-void PlayerMediator::SetAnimatorState(int32_t state) {
+void PlayerMediator::SetAnimatorState(int32_t state) const {
   if (::PlayerAnimator* animator = PlayerAnimator.Get()) animator->SetState(state);
 }
 

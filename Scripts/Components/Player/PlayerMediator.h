@@ -42,7 +42,7 @@ class PlayerMediator : public engine::Component,
   void Kill() override;
 
   // In the equipment and in the animator alike.
-  void Equip(EquipmentType type);
+  void Equip(EquipmentType type) const;
   // Turns about the vertical axis only; a point straight above or below keeps the facing.
   void TurnTo(glm::vec3 point);
   // Shooting at target: the shooting state, the ranged weapon in hand, facing it.
@@ -58,7 +58,7 @@ class PlayerMediator : public engine::Component,
   void OnDestroy() override;
 
  private:
-  void SetAnimatorState(int32_t state);
+  void SetAnimatorState(int32_t state) const;
 
   // Melee damage, read from the weapon's level once, when the character starts.
   float _damage = 0.0f;

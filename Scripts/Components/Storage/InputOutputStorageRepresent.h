@@ -14,9 +14,9 @@
 class StorageBase;
 class TimerBase;
 
-// A machine's tray area: while someone with a storage stands in its trigger it moves one item
-// of HandleResource per delay between its own storage and theirs, taking from them (Input) or
-// giving to them (Outpute). It stays inert until loading is complete, and reports every try
+// A machine's tray area: while someone carrying a storage stands in its trigger it moves one
+// item of HandleResource per delay between its own storage and theirs, taking from them (Input)
+// or giving to them (Outpute). It stays inert until loading is complete, and reports every try
 // through its events: 1 when an item moved, 0 when it could not.
 class InputOutputStorageRepresent : public engine::Component,
                                     public IHandleStorageRepresenter,
@@ -53,6 +53,9 @@ class InputOutputStorageRepresent : public engine::Component,
   void OnTriggerStay(engine::Collider& other) override;
 
  private:
+  // The storage the collider's object carries; null for scenery (VisitorStorage in the .cpp).
+  StorageBase* VisitorStorage(const engine::Collider& other) const;
+
   float _delayBetweenEmit = 0.1f;
   std::unique_ptr<TimerBase> _delayTimer;
   bool _canEmitResource = true;

@@ -5,7 +5,6 @@
 #include "Scripts/Components/Storage/ItemResourceView.h"
 #include "Scripts/System/LogSystem.h"
 #include "Scripts/Utils/GameUtils.h"
-#include "engine/assets/Template.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -58,25 +57,25 @@ engine::Transform* ItemResource::Transform() const {
   return view ? &view->GetTransform() : nullptr;
 }
 
-void ItemResource::SetActive(bool active) {
+void ItemResource::SetActive(bool active) const {
   if (engine::SceneObject* view = _view.Get()) view->SetActive(active);
 }
 
-void ItemResource::SetViewParent(engine::Transform& parent) {
+void ItemResource::SetViewParent(engine::Transform& parent) const {
   engine::Transform* own = Transform();
   // A model never goes under itself or its own children; it stays where it is.
   if (own && own != &parent && !parent.IsChildOf(*own)) own->SetParent(&parent, true);
 }
 
-void ItemResource::SetViewPosition(glm::vec3 position) {
+void ItemResource::SetViewPosition(glm::vec3 position) const {
   if (engine::Transform* own = Transform()) own->SetPosition(position);
 }
 
-void ItemResource::StartFly() {
+void ItemResource::StartFly() const {
   if (ItemResourceView* view = _flyView.Get()) view->StartFly();
 }
 
-void ItemResource::Destroy() {
+void ItemResource::Destroy() const {
   if (engine::SceneObject* view = _view.Get()) view->GetScene().Destroy(*view);
 }
 

@@ -33,13 +33,14 @@ class ItemResource {
   bool ViewFlying() const;
   engine::Transform* Transform() const;
 
-  void SetActive(bool active);
+  // These act on the model, which the item refers to rather than holds.
+  void SetActive(bool active) const;
   // Keeps the model's world position.
-  void SetViewParent(engine::Transform& parent);
-  void SetViewPosition(glm::vec3 position);
+  void SetViewParent(engine::Transform& parent) const;
+  void SetViewPosition(glm::vec3 position) const;
   // Slides the model from where it stands to its parent's origin.
-  void StartFly();
-  void Destroy();
+  void StartFly() const;
+  void Destroy() const;
 
   // A model of the kind at the world origin, unrotated, under parent (the scene root when
   // null): an instance of its template or, when there is none or it does not load, an empty

@@ -23,6 +23,6 @@ void LidAnimatorController::OnDestroy() {
   }
 }
 
-void LidAnimatorController::SetState(int32_t state) {
+void LidAnimatorController::SetState(int32_t state) const {
   if (engine::Animator* lid = LidAnimator.Get()) lid->SetInteger("State", state);
 }

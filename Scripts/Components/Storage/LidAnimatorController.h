@@ -24,7 +24,7 @@ class LidAnimatorController : public engine::Component {
   void OnDestroy() override;
 
  private:
-  void SetState(int32_t state);
+  void SetState(int32_t state) const;
 
   int _givenSubscription = 0;
   int _takenSubscription = 0;

@@ -60,13 +60,15 @@ void StorageBase::AddResource(const InventoryItem& item) {
 }
 
 void StorageBase::RemoveResource(const InventoryItem& item) {
-  auto& kinds = _storedData->ResourceList;
-  if (const auto kind = std::find(kinds.begin(), kinds.end(), item.Type()); kind != kinds.end())
-    kinds.erase(kind);
   const auto found =
       std::find_if(CurrentResourceList.begin(), CurrentResourceList.end(),
                    [&item](const InventoryItem& held) { return held.Item == item.Item; });
-  if (found != CurrentResourceList.end()) CurrentResourceList.erase(found);
+  // An item held elsewhere leaves the mirror as it is, so that it keeps matching the items.
+  if (item.IsFree() || found == CurrentResourceList.end()) return;
+  CurrentResourceList.erase(found);
+  auto& kinds = _storedData->ResourceList;
+  if (const auto kind = std::find(kinds.begin(), kinds.end(), item.Type()); kind != kinds.end())
+    kinds.erase(kind);
   UpdateView();
 }
 

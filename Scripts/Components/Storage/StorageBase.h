@@ -48,6 +48,7 @@ class StorageBase : public engine::Component {
 
   // No capacity check. An empty item is ignored, so moving from an empty storage moves nothing.
   void AddResource(const InventoryItem& item);
+  // Nothing when the storage does not hold this very item.
   void RemoveResource(const InventoryItem& item);
   bool HasResourceByType(ResourceType type) const;
   // Takes out the oldest item of the kind; an empty item when there is none.

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Scripts/Components/InteractableArea/ResourceArea.h"
+#include "Scripts/Components/Player/PlayerEquipment.h"
+#include "Scripts/Manager/BaseDataScriptableObject.h"
+#include "Scripts/Manager/Data/BaseDataTables.h"
+#include "Scripts/Manager/DataManager.h"
+#include "Scripts/Manager/ResourceManager.h"
+#include "engine/core/Transform.h"
+#include "flow/FlowScene.h"
+#include "flow/IslandPlayer.h"
+
+namespace {
+
+bool ChildActive(const engine::SceneObject& parent, std::string_view name) {
+  for (const engine::Transform* child : parent.GetTransform().Children())
+    if (child->GetSceneObject().Name() == name) return child->GetSceneObject().ActiveSelf();
+  ADD_FAILURE() << parent.Name() << " has no child " << name;
+  return false;
+}
+
+// A new game on the tutorial island: the character walks up to a tree or a rock with the stick
+// and, standing there, swings the right tool at it on its own.
+class WorkingTest : public FlowScene {
+ protected:
+  void LoadIsland() {
+    Start();
+    Step(kLoadedFrames);
+    ASSERT_TRUE(Shown("MainScreen"));
+    player_ = Find("Player");
+    ASSERT_NE(player_, nullptr);
+    thumb_ = std::make_unique<IslandPlayer>(*player_, *Find("Joystick"));
+  }
+  ResourceArea& AreaOf(std::string_view name) {
+    return *Find(name)->GetComponentInChildren<ResourceArea>();
+  }
+  // Walks until the character stands at the target's start area (it swings there).
+  void WalkUpTo(std::string_view name) {
+    const glm::vec3 target = Find(name)->GetTransform().Position();
+    StepUntil([&] { return thumb_->SteerToward(target, 1.7f); }, 600);
+    thumb_->Release();
+  }
+  static int32_t Held(ResourceType kind) {
+    return ResourceManager::GetResourceCountByType(kind, false);
+  }
+  static const CollectableResource& Row(int32_t id) {
+    return *DataManager::BaseDataSO()->CollectableResourceData->CollectableResources.at(id);
+  }
+
+  engine::SceneObject* player_ = nullptr;
+  std::unique_ptr<IslandPlayer> thumb_;
+};
+
+TEST_F(WorkingTest, ATreeTakesOneHitPerSwingClearsDropsItsWoodAndComesBack) {
+  LoadIsland();
+  ResourceArea& tree = AreaOf("Tree4");
+  const CollectableResource& row = Row(0);
+  ASSERT_EQ(tree.HitToDestroy, row.HitToDestroy) << "the tree's tuning is its table row";
+  const int32_t woodBefore = Held(ResourceType::WOOD);
+  WalkUpTo("Tree4");
+
+  // One hit per swing: the count never jumps by two between frames.
+  int32_t last = 0;
+  StepUntil(
+      [&] {
+        EXPECT_LE(tree.HittedTimes() - last, 1);
+        if (!tree.IsOutOfPlay()) last = tree.HittedTimes();
+        return tree.IsOutOfPlay();
+      },
+      60 * 2 * row.HitToDestroy);
+  EXPECT_EQ(last, row.HitToDestroy);
+  EXPECT_FALSE(ChildActive(*Find("Tree4"), "Model"));
+  EXPECT_TRUE(ChildActive(*Find("Tree4"), "Stump"));
+
+  // Its wood flies to the character and reaches the ledger.
+  const auto& dropped =
+      DataManager::BaseDataSO()->DroppingResourceData->DroppingResources.at(row.DroppingResourceId);
+  StepUntil([&] { return Held(ResourceType::WOOD) > woodBefore; }, 120);
+  EXPECT_EQ(Held(ResourceType::WOOD), woodBefore + dropped->ResourceType.Count);
+
+  // Cleared for its delay, then back with no hits.
+  Step(static_cast<int>(row.RestoreDelay * 60) - 200);
+  EXPECT_TRUE(tree.IsOutOfPlay());
+  StepUntil([&] { return !tree.IsOutOfPlay(); }, 400);
+  EXPECT_EQ(tree.HittedTimes(), 0);
+  EXPECT_TRUE(ChildActive(*Find("Tree4"), "Model"));
+}
+
+TEST_F(WorkingTest, ARockRefusesAPickOfTooLowALevelUntilItIsRaised) {
+  LoadIsland();
+  ResourceArea& rock = AreaOf("Rock1");
+  PlayerEquipment& equipment = *player_->GetComponent<PlayerEquipment>();
+  ASSERT_EQ(equipment.GetEquipmentLevel(EquipmentType::Pick), 0);
+  WalkUpTo("Rock1");
+  Step(180);
+  EXPECT_EQ(rock.HittedTimes(), 0) << "the swings land but a level 0 pick does nothing";
+
+  equipment.UpgradeLevel(EquipmentType::Pick);
+  StepUntil([&] { return rock.HittedTimes() > 0; }, 120);
+}
+
+}  // namespace
