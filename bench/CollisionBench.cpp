@@ -1,6 +1,7 @@
 // Collision with a level's worth of scenery: a ground, N static props (a solid box each), a few
-// trigger areas on the ground like piles' and a character standing still or walking in the
-// open. Beside it, raw Bullet stepping the same bodies: the floor for the engine's own step.
+// trigger areas on the ground like piles' (they stand still, so they never pair with the ground
+// they touch) and a character standing still or walking in the open. Beside it, raw Bullet stepping
+// the same bodies: the floor for the engine's own step.
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
@@ -100,8 +101,9 @@ void BM_TriggerStep(benchmark::State& state) {
 }
 BENCHMARK(BM_TriggerStep)->Arg(1600)->Unit(benchmark::kMicrosecond);
 
-// The same bodies straight in Bullet, with solids filtered from each other: the least a step
-// with these triggers can cost.
+// The same bodies straight in Bullet, filtered as the engine filters them (a pair needs a trigger
+// and a moving side, only moving bodies stay awake): the least a step with these triggers can
+// cost.
 void BM_TriggerStepRawBullet(benchmark::State& state) {
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher(&configuration);
@@ -112,19 +114,30 @@ void BM_TriggerStepRawBullet(benchmark::State& state) {
   btBoxShape propShape({0.5f, 1.0f, 0.5f});
   btSphereShape areaShape(kAreaRadius);
   std::vector<std::unique_ptr<btCollisionObject>> bodies;
-  const auto add = [&](btCollisionShape& shape, glm::vec3 at, bool trigger) {
+  // Standing solids, standing triggers and the moving character: the kinds in this level.
+  struct Kind {
+    int group;
+    int mask;
+    bool trigger;
+    bool moving;
+  };
+  constexpr Kind kScenery{1, 0, false, false};
+  constexpr Kind kArea{2, 4, true, false};
+  constexpr Kind kCharacter{4, 2, false, true};
+  const auto add = [&](btCollisionShape& shape, glm::vec3 at, Kind kind) {
     auto& body = bodies.emplace_back(std::make_unique<btCollisionObject>());
     body->setCollisionShape(&shape);
     body->setWorldTransform(btTransform(btQuaternion::getIdentity(), {at.x, at.y, at.z}));
-    body->forceActivationState(trigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-    if (trigger) body->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    world.addCollisionObject(body.get(), trigger ? 2 : 1, trigger ? 7 : 6);
+    body->forceActivationState(kind.moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    if (kind.trigger) body->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    world.addCollisionObject(body.get(), kind.group, kind.mask);
   };
-  add(groundShape, {60.0f, -0.5f, 60.0f}, false);
-  for (int i = 0; i < static_cast<int>(state.range(0)); ++i) add(propShape, PropPosition(i), false);
-  for (int i = 0; i < kAreas; ++i) add(areaShape, AreaPosition(i), true);
+  add(groundShape, {60.0f, -0.5f, 60.0f}, kScenery);
+  for (int i = 0; i < static_cast<int>(state.range(0)); ++i)
+    add(propShape, PropPosition(i), kScenery);
+  for (int i = 0; i < kAreas; ++i) add(areaShape, AreaPosition(i), kArea);
   btCapsuleShape capsule(0.5f, 1.0f);
-  add(capsule, {1.5f, 1.1f, kSpacing * 0.5f}, false);
+  add(capsule, {1.5f, 1.1f, kSpacing * 0.5f}, kCharacter);
   world.performDiscreteCollisionDetection();
   for (auto _ : state) {
     world.performDiscreteCollisionDetection();

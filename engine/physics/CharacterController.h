@@ -8,8 +8,9 @@
 namespace engine {
 
 // An upright capsule moved by code: Move slides it along the solid colliders it meets instead of
-// passing through them. It is itself a solid collider (triggers see it). Gravity is the
-// caller's: grounded means the last move pressed onto a surface no steeper than the slope limit.
+// passing through them. It is itself a solid collider and a moving one, with or without a
+// Rigidbody (triggers see it). Gravity is the caller's: grounded means the last move pressed onto a
+// surface no steeper than the slope limit.
 class CharacterController : public Collider {
  public:
   CharacterController() = default;
@@ -41,6 +42,7 @@ class CharacterController : public Collider {
   // Sized by its own fields alone, whatever the object's scale.
   std::unique_ptr<btCollisionShape> CreateShape(glm::vec3 scale) const override;
   bool KeepsUpright() const override { return true; }
+  bool MovesByItself() const override { return true; }
 
  private:
   static constexpr int kSlideIterations = 4;

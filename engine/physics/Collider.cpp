@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
@@ -59,7 +60,23 @@ Bounds Collider::GetBounds() {
   return {ToGlm(min), ToGlm(max)};
 }
 
+bool Collider::UnderEnabledRigidbody() const {
+  for (const Transform* t = &GetTransform(); t; t = t->Parent())
+    for (const auto& component : t->GetSceneObject().Components())
+      if (const auto* body = dynamic_cast<const Rigidbody*>(component.get()); body && body->Moves())
+        return true;
+  return false;
+}
+
+void Collider::FindMovingBody() {
+  const bool found = UnderEnabledRigidbody();
+  if (found == onRigidbody_) return;
+  onRigidbody_ = found;
+  MarkChanged();
+}
+
 void Collider::OnEnable() {
+  FindMovingBody();
   Engine::Current().Service<PhysicsWorld>().Add(*this);
 }
 
@@ -71,6 +88,8 @@ Collider::SyncResult Collider::SyncBody() {
   const Transform& t = GetTransform();
   const uint64_t stamp = t.WorldStamp();
   if (!fieldsChanged_ && stamp == placedAt_) return {};
+  // The stamp also moves on a new parent, which may bring a Rigidbody or take one away.
+  if (stamp != placedAt_ && !MovesByItself()) onRigidbody_ = UnderEnabledRigidbody();
   const glm::vec3 scale = t.LossyScale();
   const bool rebuild = shapeDirty_ || !shape_ || scale != shapeScale_;
   if (rebuild) {
@@ -87,8 +106,10 @@ Collider::SyncResult Collider::SyncBody() {
   body_->setWorldTransform(btTransform(ToBullet(rotation), ToBullet(origin)));
   const int flags = body_->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
   body_->setCollisionFlags(isTrigger_ ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE : flags);
-  const bool retyped = isTrigger_ != bodyIsTrigger_;
+  const bool moves = BelongsToMovingBody();
+  const bool retyped = isTrigger_ != bodyIsTrigger_ || moves != bodyMoves_;
   bodyIsTrigger_ = isTrigger_;
+  bodyMoves_ = moves;
   placedAt_ = stamp;
   fieldsChanged_ = false;
   return {.moved = true, .reshaped = rebuild, .retyped = retyped};

@@ -16,8 +16,8 @@ class PhysicsWorld;
 
 // A collision volume on its object, placed by the object's world position, rotation and scale
 // plus a local center offset. While active and enabled it is part of the physics world: triggers
-// report overlaps to the components of both objects, solid ones block character controllers, and
-// both are seen by ray casts.
+// report overlaps to the components of both objects when one of the two belongs to a moving body,
+// solid ones block character controllers, and both are seen by ray casts.
 class Collider : public Component {
  public:
   Collider();
@@ -32,6 +32,11 @@ class Collider : public Component {
 
   // The world-space box around the volume where it stands now.
   Bounds GetBounds();
+  // A character controller, or a collider on or under an enabled Rigidbody. Looked up when the
+  // collider is enabled, when its placement changes (a new parent anywhere above it changes it)
+  // and when a Rigidbody on its object or above it is enabled or disabled; the world takes the
+  // answer at its next sync.
+  bool BelongsToMovingBody() const { return MovesByItself() || onRigidbody_; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -43,11 +48,14 @@ class Collider : public Component {
   void CenterField(FieldVisitor& v);
   // An upright body ignores its object's rotation and scale in its placement.
   virtual bool KeepsUpright() const { return false; }
+  // Moves whether or not a Rigidbody carries it.
+  virtual bool MovesByItself() const { return false; }
   // Call when a size field changes so the shape is rebuilt before the next use.
   void MarkShapeDirty();
 
  private:
   friend class PhysicsWorld;
+  friend class Rigidbody;
 
   // What bringing the body up to date changed.
   struct SyncResult {
@@ -63,6 +71,10 @@ class Collider : public Component {
   SyncResult SyncBody();
   // A field changed that the body mirrors.
   void MarkChanged();
+  // Whether an enabled Rigidbody sits on this object or an ancestor.
+  bool UnderEnabledRigidbody() const;
+  // Looks again and marks the body for the world's next sync when the answer changed.
+  void FindMovingBody();
 
   bool isTrigger_ = false;
   glm::vec3 center_{0.0f};
@@ -71,7 +83,10 @@ class Collider : public Component {
   glm::vec3 shapeScale_{0.0f};
   bool shapeDirty_ = true;
   bool fieldsChanged_ = true;
+  bool onRigidbody_ = false;
+  // The kind the body was entered in the world as; the broadphase keeps it in its filter groups.
   bool bodyIsTrigger_ = false;
+  bool bodyMoves_ = false;
   // The transform's world stamp the body was placed at.
   uint64_t placedAt_ = 0;
   // The world this collider is a member of; set and cleared by the world.

@@ -21,7 +21,8 @@ namespace engine {
 
 struct PhysicsWorld::Bullet {
   Bullet() {
-    // Only moved bodies (and triggers, which stay awake) need new boxes; SyncAll updates them.
+    // Only moved bodies need new boxes: SyncAll updates them (the world also renews those that
+    // stay awake, the moving colliders').
     world.setForceUpdateAllAabbs(false);
   }
 
@@ -36,24 +37,34 @@ struct PhysicsWorld::Bullet {
 
 namespace {
 
-// Solid bodies only matter to each other through sweeps and rays, never as pairs: filtering them
-// from each other leaves the step with the pairs that involve a trigger.
-constexpr int kSolidGroup = 1;
-constexpr int kTriggerGroup = 2;
-constexpr int kQueryGroup = 4;
+// A trigger pair needs a trigger and a moving collider on at least one side each. The broadphase
+// keeps every other pair from forming: scenery standing on the ground, and triggers beside each
+// other, cost nothing per step. Queries (rays, sweeps) see every kind.
+constexpr int kStaticSolidGroup = 1;
+constexpr int kStaticTriggerGroup = 2;
+constexpr int kMovingSolidGroup = 4;
+constexpr int kMovingTriggerGroup = 8;
+constexpr int kQueryGroup = 16;
 
-int GroupOf(bool trigger) {
-  return trigger ? kTriggerGroup : kSolidGroup;
+int GroupOf(bool trigger, bool moving) {
+  if (moving) return trigger ? kMovingTriggerGroup : kMovingSolidGroup;
+  return trigger ? kStaticTriggerGroup : kStaticSolidGroup;
 }
 
-int MaskOf(bool trigger) {
-  return trigger ? (kSolidGroup | kTriggerGroup | kQueryGroup) : (kTriggerGroup | kQueryGroup);
+int MaskOf(bool trigger, bool moving) {
+  int mask = kQueryGroup;
+  for (const bool otherTrigger : {false, true})
+    for (const bool otherMoving : {false, true})
+      if ((trigger || otherTrigger) && (moving || otherMoving))
+        mask |= GroupOf(otherTrigger, otherMoving);
+  return mask;
 }
 
-// A sleeping body is left out of the step's box updates; a pair is checked while one of its
-// bodies is awake, so triggers stay awake and solids sleep.
-void SetActivation(btCollisionObject& body, bool trigger) {
-  body.forceActivationState(trigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+// A sleeping body is left out of the step's box updates (SyncAll moves it when its object moves)
+// and a pair is checked while one of its bodies is awake: every pair has a moving side, so only
+// moving colliders stay awake and the broadphase can file the rest away as fixed.
+void SetActivation(btCollisionObject& body, bool moving) {
+  body.forceActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
 }
 
 // Far enough for any level; Bullet needs a finite end point.
@@ -126,9 +137,15 @@ void PhysicsWorld::Add(Collider& collider) {
 }
 
 void PhysicsWorld::AddBody(Collider& collider) {
-  const bool trigger = collider.IsTrigger();
-  SetActivation(collider.Body(), trigger);
-  bullet_->world.addCollisionObject(&collider.Body(), GroupOf(trigger), MaskOf(trigger));
+  const bool trigger = collider.bodyIsTrigger_;
+  const bool moving = collider.bodyMoves_;
+  SetActivation(collider.Body(), moving);
+  bullet_->world.addCollisionObject(&collider.Body(), GroupOf(trigger, moving),
+                                    MaskOf(trigger, moving));
+  // Adding boxes the shape tightly; a sync widens boxes by the contact margin. Bodies that never
+  // move must get the same box, or whether a touch or a grazing ray counts would depend on
+  // whether the body ever moved or was ever awake.
+  bullet_->world.updateSingleAabb(&collider.Body());
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -209,7 +226,7 @@ std::set<PhysicsWorld::PairKey> PhysicsWorld::CurrentOverlaps() {
     const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
     Collider* a = ColliderOf(manifold.getBody0());
     Collider* b = ColliderOf(manifold.getBody1());
-    if (!a->IsTrigger() && !b->IsTrigger()) continue;
+    // The filter groups let only trigger pairs with a moving side this far.
     if (&a->GetSceneObject() == &b->GetSceneObject() || !Touching(manifold)) continue;
     current.insert(std::minmax(a->GetInstanceID(), b->GetInstanceID()));
   }

@@ -27,10 +27,11 @@ struct SweepHit {
 };
 
 // The collision world: every active and enabled collider, synced to its object on each fixed
-// step. Overlaps that involve a trigger are reported to the components of both objects as
-// enter (first step), stay (every later step) and exit (the step they part, or at once when one
-// of the two colliders is disabled or destroyed). On a step, exits are delivered before enters
-// and stays. Colliders on the same object never report to each other.
+// step. Overlaps that involve a trigger and a collider of a moving body (either may be both) are
+// reported to the components of both objects as enter (first step), stay (every later step) and
+// exit (the step they part or stop qualifying, or at once when one of the two colliders is
+// disabled or destroyed). On a step, exits are delivered before enters and stays. Colliders on
+// the same object never report to each other; two that stand still never report at all.
 class PhysicsWorld : public EngineService {
  public:
   static constexpr int32_t kAllLayers = -1;

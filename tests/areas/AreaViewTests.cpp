@@ -25,10 +25,12 @@ class AreaViewTest : public GameFixture {
   AreaViewTest() { Register<CountingView>("CountingView"); }
 
   engine::SceneObject& Walker(const char* name, bool player) {
-    const std::string mark = player ? R"({"type": "PlayerMediator"})" : "";
-    return Load(R"({"name": ")" + std::string(name) +
-                R"(", "transform": {"position": [10, 0, 0]}, "components": [)" + mark +
-                R"(], "children": [{"name": "Body", "components": [{"type": "BoxCollider"}]}]})");
+    // Walkers move, so their body counts against the pads' triggers.
+    const std::string mark = player ? R"(, {"type": "PlayerMediator"})" : "";
+    return Load(
+        R"({"name": ")" + std::string(name) +
+        R"(", "transform": {"position": [10, 0, 0]}, "components": [{"type": "Rigidbody"})" + mark +
+        R"(], "children": [{"name": "Body", "components": [{"type": "BoxCollider"}]}]})");
   }
   static void MoveTo(engine::SceneObject& walker, float x) {
     walker.GetTransform().SetPosition({x, 0, 0});

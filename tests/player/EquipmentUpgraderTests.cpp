@@ -41,10 +41,10 @@ class EquipmentUpgraderTest : public GameFixture {
     ResourceManager::SpendResourceByType(ResourceType::METAL, Metal(), true, false);
     ResourceManager::AddResourceByType(ResourceType::METAL, count, false);
   }
-  // Away from every station until it walks in.
+  // Away from every station until it walks in; it moves, so its body meets the stations.
   engine::SceneObject& Visitor(bool player = true) {
     return Load(std::string(R"({"name": "Hero", "transform": {"position": [10, 0, 0]},
-        "components": [{"type": "PlayerEquipment"})") +
+        "components": [{"type": "Rigidbody"}, {"type": "PlayerEquipment"})") +
                 (player ? R"(, {"type": "PlayerMediator"})" : "") +
                 R"(], "children": [{"name": "Body", "components": [{"type": "BoxCollider"}]}]})");
   }

@@ -21,8 +21,10 @@ class PlayerSensorTest : public GameFixture {
  protected:
   PlayerSensorTest() {
     Register<FixedHealth>("FixedHealth");
-    // Inner range 2, outer 5; the volumes start at other sizes to show the radii win.
-    sensor_ = Load(R"({"name": "Player", "components": [{"type": "PlayerSensor", "fields": {
+    // Inner range 2, outer 5; the volumes start at other sizes to show the radii win. The
+    // volumes travel with the player, a moving body.
+    sensor_ = Load(R"({"name": "Player", "components": [{"type": "Rigidbody"},
+      {"type": "PlayerSensor", "fields": {
         "InnerAreaRadius": 2, "OuterAreaRadius": 5,
         "InnerCollider": {"ref": "inner"}, "OuterCollider": {"ref": "outer"},
         "InnerTriggerListener": {"ref": "innerRelay"},

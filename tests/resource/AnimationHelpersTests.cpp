@@ -84,7 +84,7 @@ TEST_F(AnimationHelpersTest, ACollideRelayTellsTheBusOfEntryAndExitWithTheOtherC
       {"type": "BoxCollider", "fields": {"size": [2, 2, 2], "isTrigger": true}},
       {"type": "GempCollideScript"}]})");
   engine::SceneObject& ball = Load(R"({"name": "Ball", "transform": {"position": [10, 0, 0]},
-      "components": [{"type": "SphereCollider", "fields": {"radius": 0.5}}]})");
+      "components": [{"type": "SphereCollider", "fields": {"radius": 0.5}}, {"type": "Rigidbody"}]})");
   BusRecorder bus;
   const auto& entered = bus.Keep<CollideWithObject_Message>();
   const auto& left = bus.Keep<TriggerExit_Message>();

@@ -121,7 +121,7 @@ class GarbageStackTest : public StorageFixture {
       "children": )" +
          elements + "]}");
     Load(R"({"name": "Player", "transform": {"position": [10, 0, 0]}, "components": [
-        {"type": "BoxCollider"}, {"type": ")" +
+        {"type": "BoxCollider"}, {"type": "Rigidbody"}, {"type": ")" +
          std::string(player ? "PlayerMediator" : "StorageCell") + R"("},
         {"type": "PlayerInventory", "fields": {"_storageRepresenter": {"ref": "stack"}}},
         {"type": "StoragePlayer", "id": "stack", "fields": {"CellList": )" +

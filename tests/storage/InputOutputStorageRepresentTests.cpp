@@ -47,7 +47,7 @@ class InputOutputStorageRepresentTest : public StorageFixture {
     json += "}]}";
     Load(json);
     Load(R"({"name": "Visitor", "transform": {"position": [10, 0, 0]}, "components": [
-        {"type": "BoxCollider"},
+        {"type": "BoxCollider"}, {"type": "Rigidbody"},
         {"type": "PlayerInventory", "fields": {"_storageRepresenter": {"ref": "view"}}},
         {"type": "StorageRepresenter", "id": "view", "fields": {"CellList": )" +
          CellRefs(3) + R"(}}], "children": )" + CellChildren(3) + "}");

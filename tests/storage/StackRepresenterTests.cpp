@@ -99,7 +99,7 @@ TEST_F(StackRepresenterTest, APlayerInTheTriggerTakesAnElementEachStepAndEachPay
   for (int i = 0; i < 3; ++i) pile.GenerateResource(W::WOOD);
   const int32_t before = ResourceManager::GetResourceCountByType(W::CURRENCY, false);
   Load(R"({"name": "Player", "transform": {"position": [0, 0, 4]}, "components": [
-      {"type": "BoxCollider"}, {"type": "StoragePlayer"}]})");
+      {"type": "BoxCollider"}, {"type": "Rigidbody"}, {"type": "StoragePlayer"}]})");
   auto coins = [&] { return ResourceManager::GetResourceCountByType(W::CURRENCY, false); };
   // The first overlapping step is the entry; each later one takes an element.
   Step(1, 0.02f);
