@@ -37,9 +37,10 @@ struct PhysicsWorld::Bullet {
 
 namespace {
 
-// A trigger pair needs a trigger and a moving collider on at least one side each. The broadphase
-// keeps every other pair from forming: scenery standing on the ground, and triggers beside each
-// other, cost nothing per step. Queries (rays, sweeps) see every kind.
+// A pair counts when one of its colliders is a trigger and one belongs to a moving body (one
+// collider may be both). The broadphase keeps every other pair from forming: scenery standing on
+// the ground, and triggers beside each other, cost nothing per step. Queries (rays, sweeps) see
+// every kind.
 constexpr int kStaticSolidGroup = 1;
 constexpr int kStaticTriggerGroup = 2;
 constexpr int kMovingSolidGroup = 4;
