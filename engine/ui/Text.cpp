@@ -2,8 +2,26 @@
 
 #include "engine/assets/FieldVisitor.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
+
+Text::Text() = default;
+
+Text::~Text() = default;
+
+const TextLayout& Text::LayoutFor(const Font& font, int pixelSize, glm::vec2 areaPixels) const {
+  // Compared field by field first, so that an unchanged label copies no string.
+  const bool same = layout_ && layoutKey_.font == &font && layoutKey_.pixelSize == pixelSize &&
+                    layoutKey_.area == areaPixels && layoutKey_.alignment == alignment_ &&
+                    layoutKey_.text == text_;
+  if (!same) {
+    layoutKey_ = {text_, &font, pixelSize, areaPixels, alignment_};
+    layout_ = std::make_unique<TextLayout>(
+        TextLayout::Build(font, text_, pixelSize, areaPixels, alignment_));
+  }
+  return *layout_;
+}
 
 void Text::Fields(FieldVisitor& v) {
   v.Field("text", text_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <memory>
 #include <span>
 #include <string>
@@ -11,6 +12,7 @@
 namespace engine {
 
 class Font;
+class TextLayout;
 
 #define TEXT_ALIGNMENT_VALUES(X) \
   X(UpperLeft)                   \
@@ -29,7 +31,8 @@ ENGINE_NAMED_ENUM(inline, TextAlignment, int, TEXT_ALIGNMENT_VALUES)
 // in canvas units (the em size); the font is DejaVu Sans unless `font` names another.
 class Text : public Component {
  public:
-  Text() = default;
+  Text();
+  ~Text() override;
 
   void Fields(FieldVisitor& v) override;
 
@@ -48,13 +51,29 @@ class Text : public Component {
   bool RaycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool catches) { raycastTarget_ = catches; }
 
+  // The text laid out in that font and size over an area of that many pixels; made again only
+  // when one of these or the text itself changed since the last call, so a label that stays the
+  // same is laid out once, not every frame.
+  const TextLayout& LayoutFor(const Font& font, int pixelSize, glm::vec2 areaPixels) const;
+
  private:
+  struct LayoutKey {
+    std::string text;
+    const Font* font = nullptr;
+    int pixelSize = 0;
+    glm::vec2 area{0.0f};
+    TextAlignment alignment = TextAlignment::UpperLeft;
+    bool operator==(const LayoutKey&) const = default;
+  };
+
   std::string text_;
   Color color_{};
   std::shared_ptr<const Font> font_;
   int fontSize_ = 14;
   TextAlignment alignment_ = TextAlignment::UpperLeft;
   bool raycastTarget_ = true;
+  mutable LayoutKey layoutKey_;
+  mutable std::unique_ptr<TextLayout> layout_;
 };
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/mat4x4.hpp>
 #include <limits>
-#include <set>
 #include <span>
 #include <vector>
 
@@ -182,12 +181,27 @@ glm::vec4 Tint(const Component& graphic, const Color& own) {
   return color;
 }
 
+// What a frame's walk collects, kept from frame to frame so that a steady interface allocates
+// nothing: each frame clears the lists and refills them.
+struct Scratch {
+  std::vector<const SceneObject*> viewports;
+  std::vector<Item> items;
+  std::vector<Corner> corners;
+  std::vector<Canvas*> canvases;
+};
+
 class Builder {
  public:
-  explicit Builder(RenderFrame& frame) : writer_(frame) {
+  Builder(RenderFrame& frame, Scratch& scratch)
+      : writer_(frame),
+        viewports_(scratch.viewports),
+        items_(scratch.items),
+        corners_(scratch.corners) {
+    viewports_.clear();
+    items_.clear();
     for (const ScrollRect* scroll : ScrollRect::EnabledScrollRects())
       if (const RectTransform* viewport = scroll->Viewport())
-        viewports_.insert(&viewport->GetSceneObject());
+        viewports_.push_back(&viewport->GetSceneObject());
   }
 
   void Collect(const Canvas& canvas) {
@@ -198,12 +212,12 @@ class Builder {
   }
 
   void Emit() {
-    // Glyphs are all baked before any quad is written: a growing atlas moves every UV.
+    // Glyphs are all baked before any quad is written: a growing atlas moves every UV. Laying a
+    // text out bakes its glyphs, and a text that has not changed was laid out before.
     for (const Item& item : items_) {
       if (item.kind != Item::Kind::Text) continue;
       const auto& text = static_cast<const Text&>(*item.graphic);
-      if (const Font* font = FontOf(text))
-        font->Prepare(text.GetText(), PixelSize(text, item.context));
+      if (const Font* font = FontOf(text)) LayoutOf(item, text, *font);
     }
     for (const Item& item : items_) {
       switch (item.kind) {
@@ -235,7 +249,7 @@ class Builder {
         else if (dynamic_cast<const Text*>(c))
           items_.push_back({Item::Kind::Text, c, element, context, toWorld});
       }
-      if (viewports_.contains(&object))
+      if (std::find(viewports_.begin(), viewports_.end(), &object) != viewports_.end())
         if (const auto bounds = ScreenBounds(*element, context))
           context.clip = context.clip ? Intersect(*context.clip, *bounds) : *bounds;
     }
@@ -301,13 +315,11 @@ class Builder {
     if (color.a <= 0.0f || text.GetText().empty()) return;
     const Font* font = FontOf(text);
     if (!font) return;
-    const int pixelSize = PixelSize(text, item.context);
     const float unitsPerPixel = 1.0f / item.context.pixelsPerUnit;
     const Rect rect = item.element->GetRect();
-    const TextLayout layout = TextLayout::Build(
-        *font, text.GetText(), pixelSize, rect.size * item.context.pixelsPerUnit, text.Alignment());
+    const TextLayout& layout = LayoutOf(item, text, *font);
     TextureSource texture;
-    texture.pixels = font->Atlas(pixelSize);
+    texture.pixels = font->Atlas(PixelSize(text, item.context));
     const glm::vec2 atlasSize(texture.pixels->size);
     for (const TextLayout::PlacedGlyph& glyph : layout.glyphs) {
       const Rect quad{rect.min + glyph.quad.min * unitsPerPixel, glyph.quad.size * unitsPerPixel};
@@ -320,6 +332,11 @@ class Builder {
                   {{0.0f, 1.0f}, {uvLow.x, 1.0f - uvLow.y}}};
       writer_.Fan(item, texture, quad, corners_, color);
     }
+  }
+
+  static const TextLayout& LayoutOf(const Item& item, const Text& text, const Font& font) {
+    return text.LayoutFor(font, PixelSize(text, item.context),
+                          item.element->GetRect().size * item.context.pixelsPerUnit);
   }
 
   static int PixelSize(const Text& text, const Context& context) {
@@ -347,9 +364,9 @@ class Builder {
   }
 
   BatchWriter writer_;
-  std::set<const SceneObject*> viewports_;
-  std::vector<Item> items_;
-  std::vector<Corner> corners_;
+  std::vector<const SceneObject*>& viewports_;
+  std::vector<Item>& items_;
+  std::vector<Corner>& corners_;
   std::shared_ptr<const Font> defaultFont_;
   bool defaultFontLooked_ = false;
 };
@@ -357,9 +374,11 @@ class Builder {
 }  // namespace
 
 void UiDrawBuilder::Append(RenderFrame& frame) {
-  Builder builder(frame);
+  static Scratch scratch;
+  Builder builder(frame, scratch);
   // Canvases draw in the order they were made, however often a screen was switched off and on.
-  std::vector<Canvas*> canvases = Canvas::EnabledCanvases();
+  std::vector<Canvas*>& canvases = scratch.canvases;
+  canvases.assign(Canvas::EnabledCanvases().begin(), Canvas::EnabledCanvases().end());
   std::ranges::sort(canvases, {}, &Canvas::GetInstanceID);
   for (Canvas* canvas : canvases) {
     const SceneObject* parent = canvas->GetSceneObject().Parent();
