@@ -35,21 +35,12 @@ void InputOutputStorageRepresent::I_LoadingComplete(Payload*) {
   _isLoadingComplete = true;
 }
 
-// Areas trade with whoever comes by, never with the scenery around them: a trigger is another
-// area's or pile's volume, and a storage with a hash was placed in the level (a tray, a pile),
-// whereas what walks in carries one that is never saved. Placed next to each other, a tray
-// would otherwise empty the pile beside it.
-StorageBase* InputOutputStorageRepresent::VisitorStorage(const engine::Collider& other) const {
-  if (other.IsTrigger()) return nullptr;
-  StorageBase* visitor = other.GetSceneObject().GetComponentInChildren<StorageBase>();
-  if (!visitor || visitor == _thisStorage.Get() || !visitor->Hash.empty()) return nullptr;
-  return visitor;
-}
-
 void InputOutputStorageRepresent::OnTriggerStay(engine::Collider& other) {
   if (!_isLoadingComplete || !_canEmitResource) return;
-  StorageBase* visitor = VisitorStorage(other);
-  if (!visitor) return;
+  StorageBase* visitor = other.GetSceneObject().GetComponentInChildren<StorageBase>();
+  // The area's own storage may sit under a collider of its own. Piles and trays standing beside
+  // the area never come in: standing volumes do not meet each other.
+  if (!visitor || visitor == _thisStorage.Get()) return;
   const bool moved =
       _type == AreaType::Outpute ? GiveResourceTo(*visitor) : TakeResourceFrom(*visitor);
   if (!moved) return;

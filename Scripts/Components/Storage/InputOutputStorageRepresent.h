@@ -53,9 +53,6 @@ class InputOutputStorageRepresent : public engine::Component,
   void OnTriggerStay(engine::Collider& other) override;
 
  private:
-  // The storage the collider's object carries; null for scenery (VisitorStorage in the .cpp).
-  StorageBase* VisitorStorage(const engine::Collider& other) const;
-
   float _delayBetweenEmit = 0.1f;
   std::unique_ptr<TimerBase> _delayTimer;
   bool _canEmitResource = true;
