@@ -1,7 +1,8 @@
 // One frame of the island a new game opens, as a busy moment of play has it: the character
 // standing with a hundred items stacked on its back, the four trays full, fifty resource models
 // in the air toward the character. Headless (logic, collision and the gathering of what would be
-// drawn), beside the same island at rest, with the allocations each frame makes.
+// drawn), beside the same island at rest and the busy moment with the character standing in a
+// full tray, with the allocations each frame makes.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -59,14 +60,29 @@ bool MakeBusy(bench::IslandGame& game) {
   return inventory->ResourceCount() == kStacked;
 }
 
-void RunCarryFrame(benchmark::State& state, bool busy) {
+// The character stands in the first tray, which refuses what it carries on every physics step.
+bool StandAtTray(bench::IslandGame& game) {
+  engine::SceneObject* tray = game.Engine().GetScene().Find(kTrays[0]);
+  if (!tray) return false;
+  game.Player().GetTransform().SetPosition(tray->GetTransform().Position() +
+                                           glm::vec3(0.0f, 0.0f, 1.2f));
+  return true;
+}
+
+enum class Moment { AtRest, Busy, AtTray };
+
+void RunCarryFrame(benchmark::State& state, Moment moment) {
   bench::IslandGame game;
   if (!game.Load()) {
     state.SkipWithError("the start scene did not load");
     return;
   }
-  if (busy && !MakeBusy(game)) {
+  if (moment != Moment::AtRest && !MakeBusy(game)) {
     state.SkipWithError("the island could not be filled");
+    return;
+  }
+  if (moment == Moment::AtTray && !StandAtTray(game)) {
+    state.SkipWithError("the island has no tray");
     return;
   }
   game.Settle();
@@ -83,12 +99,16 @@ void RunCarryFrame(benchmark::State& state, bool busy) {
 }
 
 void BM_CarryFrameAtRest(benchmark::State& state) {
-  RunCarryFrame(state, false);
+  RunCarryFrame(state, Moment::AtRest);
 }
 void BM_CarryFrameBusy(benchmark::State& state) {
-  RunCarryFrame(state, true);
+  RunCarryFrame(state, Moment::Busy);
+}
+void BM_CarryFrameBusyAtTray(benchmark::State& state) {
+  RunCarryFrame(state, Moment::AtTray);
 }
 BENCHMARK(BM_CarryFrameAtRest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CarryFrameBusy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CarryFrameBusyAtTray)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

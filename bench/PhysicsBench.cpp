@@ -4,11 +4,14 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace {
 
 // A grid of boxes with a trigger sphere over every fourth one, so a quarter of them overlap.
+// The boxes with a sphere are bodies that move, as crates carried about would be: standing
+// triggers meet only what moves, and the step is measured with pairs to report.
 void Scatter(engine::Engine& engine, int count) {
   for (int i = 0; i < count; ++i) {
     engine::SceneObject& box = engine.GetScene().CreateObject("Box");
@@ -16,6 +19,7 @@ void Scatter(engine::Engine& engine, int count) {
         {static_cast<float>(i % 32) * 2.0f, 0.0f, static_cast<float>(i / 32) * 2.0f});
     box.AddComponent<engine::BoxCollider>();
     if (i % 4 != 0) continue;
+    box.AddComponent<engine::Rigidbody>();
     engine::SceneObject& area = engine.GetScene().CreateObject("Area", &box);
     area.AddComponent<engine::SphereCollider>().SetTrigger(true);
   }

@@ -81,14 +81,16 @@ bool Touching(const btPersistentManifold& manifold) {
   return false;
 }
 
-// The components that hear about `other`, listed up front: a callback may add components.
+// The components the object has when the news arrives hear it: a callback may add components,
+// which go to the end of the list, and none is removed before the end of the frame.
 void Tell(Collider& receiver, Collider& other, void (Component::*hook)(Collider&)) {
   SceneObject& object = receiver.GetSceneObject();
   if (object.DestroyPending()) return;
-  std::vector<Component*> listeners;
-  for (const auto& c : object.Components()) listeners.push_back(c.get());
-  for (Component* c : listeners)
+  const size_t listeners = object.Components().size();
+  for (size_t i = 0; i < listeners; ++i) {
+    Component* c = object.Components()[i].get();
     if (c->IsActiveAndEnabled()) (c->*hook)(other);
+  }
 }
 
 void TellBoth(Collider& a, Collider& b, void (Component::*hook)(Collider&)) {
@@ -215,13 +217,15 @@ void PhysicsWorld::Sync(Collider& collider) {
 void PhysicsWorld::FixedStep(float) {
   SyncAll();
   bullet_->world.performDiscreteCollisionDetection();
-  const std::set<PairKey> current = CurrentOverlaps();
+  const std::vector<PairKey>& current = CurrentOverlaps();
   DeliverExits(current);
   DeliverEntersAndStays(current);
 }
 
-std::set<PhysicsWorld::PairKey> PhysicsWorld::CurrentOverlaps() {
-  std::set<PairKey> current;
+// Sorted, without repeats; kept from step to step so that a steady overlap allocates nothing.
+const std::vector<PhysicsWorld::PairKey>& PhysicsWorld::CurrentOverlaps() {
+  std::vector<PairKey>& current = currentOverlaps_;
+  current.clear();
   btDispatcher& dispatcher = bullet_->dispatcher;
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
@@ -229,12 +233,14 @@ std::set<PhysicsWorld::PairKey> PhysicsWorld::CurrentOverlaps() {
     Collider* b = ColliderOf(manifold.getBody1());
     // The filter groups let only trigger pairs with a moving side this far.
     if (&a->GetSceneObject() == &b->GetSceneObject() || !Touching(manifold)) continue;
-    current.insert(std::minmax(a->GetInstanceID(), b->GetInstanceID()));
+    current.push_back(std::minmax(a->GetInstanceID(), b->GetInstanceID()));
   }
+  std::sort(current.begin(), current.end());
+  current.erase(std::unique(current.begin(), current.end()), current.end());
   return current;
 }
 
-void PhysicsWorld::DeliverExits(const std::set<PairKey>& current) {
+void PhysicsWorld::DeliverExits(const std::vector<PairKey>& current) {
   std::vector<PairKey> parted;
   std::set_difference(overlaps_.begin(), overlaps_.end(), current.begin(), current.end(),
                       std::back_inserter(parted));
@@ -247,7 +253,7 @@ void PhysicsWorld::DeliverExits(const std::set<PairKey>& current) {
   }
 }
 
-void PhysicsWorld::DeliverEntersAndStays(const std::set<PairKey>& current) {
+void PhysicsWorld::DeliverEntersAndStays(const std::vector<PairKey>& current) {
   for (const PairKey& key : current) {
     Collider* a = Find(key.first);
     Collider* b = Find(key.second);

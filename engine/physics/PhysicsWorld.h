@@ -75,9 +75,9 @@ class PhysicsWorld : public EngineService {
   // Brings one member collider to its object's placement.
   void Sync(Collider& collider);
   void AddBody(Collider& collider);
-  std::set<PairKey> CurrentOverlaps();
-  void DeliverExits(const std::set<PairKey>& current);
-  void DeliverEntersAndStays(const std::set<PairKey>& current);
+  const std::vector<PairKey>& CurrentOverlaps();
+  void DeliverExits(const std::vector<PairKey>& current);
+  void DeliverEntersAndStays(const std::vector<PairKey>& current);
   Collider* Find(int32_t id) const;
 
   std::unique_ptr<Bullet> bullet_;
@@ -85,6 +85,7 @@ class PhysicsWorld : public EngineService {
   // The same members in a flat list, for the scan of SyncAll.
   std::vector<Collider*> members_;
   std::set<PairKey> overlaps_;
+  std::vector<PairKey> currentOverlaps_;
   // Set by members whose fields changed; with the latest transform stamp it tells SyncAll
   // whether there is anything to do.
   bool fieldsChanged_ = false;
