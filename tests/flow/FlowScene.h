@@ -80,6 +80,21 @@ class FlowScene : public GameFixture {
     if (!root) throw LoadFailed("the start scene did not load");
     return *root;
   }
+  // The start scene played until the island's main screen shows; its character.
+  engine::SceneObject& LoadIsland() {
+    Start();
+    Step(kLoadedFrames);
+    if (!Shown("MainScreen")) {
+      ADD_FAILURE() << "the main screen did not show";
+      throw LoadFailed("the main screen did not show");
+    }
+    engine::SceneObject* player = Find("Player");
+    if (!player) {
+      ADD_FAILURE() << "the island has no Player";
+      throw LoadFailed("the island has no Player");
+    }
+    return *player;
+  }
   // A progress record already on disk, as a returning player has it.
   static void SaveProgress(int32_t tutorialLevel, int32_t currentLevel) {
     DataManager::Init();

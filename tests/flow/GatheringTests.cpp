@@ -30,12 +30,8 @@ Kinds KindsOf(const StorageBase& storage) {
 // player left them over a restart of the game.
 class GatheringTest : public FlowScene {
  protected:
-  void LoadIsland() {
-    Start();
-    Step(kLoadedFrames);
-    ASSERT_TRUE(Shown("MainScreen"));
-    player_ = Find("Player");
-    ASSERT_NE(player_, nullptr);
+  void PlayIsland() {
+    player_ = &LoadIsland();
     thumb_ = std::make_unique<IslandPlayer>(*player_, *Find("Joystick"));
     inventory_ = player_->GetComponentInChildren<PlayerInventory>();
     ASSERT_NE(inventory_, nullptr);
@@ -70,7 +66,7 @@ class GatheringTest : public FlowScene {
 };
 
 TEST_F(GatheringTest, APileFillsTheStackOneItemPerDelayTheTrayTakesItsKindAndBothSurviveARestart) {
-  LoadIsland();
+  PlayIsland();
   StorageBase& pile = StorageOf("PilePlastic");
   StorageBase& tray = StorageOf("TrayPlastic");
   const Kinds inPile = KindsOf(pile);
@@ -135,7 +131,7 @@ TEST_F(GatheringTest, APileFillsTheStackOneItemPerDelayTheTrayTakesItsKindAndBot
   Engine().SetApplicationPaused(false);
 
   RestartProcess();
-  LoadIsland();
+  PlayIsland();
   EXPECT_EQ(KindsOf(StorageOf("PilePlastic")), pileLeft);
   const StorageBase& trayAgain = StorageOf("TrayPlastic");
   EXPECT_EQ(KindsOf(trayAgain), Kinds(plastic.size(), ResourceType::TRASH_PLASTIC));

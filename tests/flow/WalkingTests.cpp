@@ -19,12 +19,8 @@ namespace {
 // stop it, the progress record and its file keep where it stands and the camera keeps up.
 class WalkingTest : public FlowScene {
  protected:
-  void LoadIsland() {
-    Start();
-    Step(kLoadedFrames);
-    ASSERT_TRUE(Shown("MainScreen"));
-    player_ = Find("Player");
-    ASSERT_NE(player_, nullptr);
+  void PlayIsland() {
+    player_ = &LoadIsland();
     mover_ = player_->GetComponent<JoystickMove>();
     ASSERT_NE(mover_, nullptr);
     mover_->AddOnMoveListener([this](float value) { reported_.push_back(value); });
@@ -51,7 +47,7 @@ class WalkingTest : public FlowScene {
 };
 
 TEST_F(WalkingTest, HalfTheStickWalksAtHalfSpeedUntilARockAndThePositionIsKept) {
-  LoadIsland();
+  PlayIsland();
   const glm::vec3 start = PlayerAt();
   EXPECT_EQ(DataManager::PlayerData()->PlayerPosition, start) << "a new game keeps the scene spot";
   const float speed = static_cast<float>(DataManager::BaseDataSO()->PlayerSpeed);
@@ -97,7 +93,7 @@ TEST_F(WalkingTest, AReturningPlayerStandsWhereTheSaveLeftItOnTheFirstIsland) {
   DataManager::SavePlayerPrefs();
   DataManager::ResetForTests();
 
-  LoadIsland();
+  PlayIsland();
   ASSERT_NE(Find("Island1"), nullptr);
   EXPECT_EQ(PlayerAt(), glm::vec3(5, 0, -6));
   const glm::vec3 cameraPoint = Find("CameraParent")->GetTransform().Position();

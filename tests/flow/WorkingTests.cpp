@@ -26,12 +26,8 @@ bool ChildActive(const engine::SceneObject& parent, std::string_view name) {
 // and, standing there, swings the right tool at it on its own.
 class WorkingTest : public FlowScene {
  protected:
-  void LoadIsland() {
-    Start();
-    Step(kLoadedFrames);
-    ASSERT_TRUE(Shown("MainScreen"));
-    player_ = Find("Player");
-    ASSERT_NE(player_, nullptr);
+  void PlayIsland() {
+    player_ = &LoadIsland();
     thumb_ = std::make_unique<IslandPlayer>(*player_, *Find("Joystick"));
   }
   ResourceArea& AreaOf(std::string_view name) {
@@ -55,7 +51,7 @@ class WorkingTest : public FlowScene {
 };
 
 TEST_F(WorkingTest, ATreeTakesOneHitPerSwingClearsDropsItsWoodAndComesBack) {
-  LoadIsland();
+  PlayIsland();
   ResourceArea& tree = AreaOf("Tree4");
   const CollectableResource& row = Row(0);
   ASSERT_EQ(tree.HitToDestroy, row.HitToDestroy) << "the tree's tuning is its table row";
@@ -90,7 +86,7 @@ TEST_F(WorkingTest, ATreeTakesOneHitPerSwingClearsDropsItsWoodAndComesBack) {
 }
 
 TEST_F(WorkingTest, ARockRefusesAPickOfTooLowALevelUntilItIsRaised) {
-  LoadIsland();
+  PlayIsland();
   ResourceArea& rock = AreaOf("Rock1");
   PlayerEquipment& equipment = *player_->GetComponent<PlayerEquipment>();
   ASSERT_EQ(equipment.GetEquipmentLevel(EquipmentType::Pick), 0);
