@@ -80,6 +80,7 @@
 #include "Scripts/Manager/TimerManager.h"
 #include "Scripts/Manager/TutorialFingerHintManager.h"
 #include "Scripts/System/CustomUpdate.h"
+#include "Scripts/UI/GameScreenHandler.h"
 #include "engine/assets/ComponentRegistry.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
@@ -87,6 +88,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, AnimationEventListener);
   SALTMERE_COMPONENT(registry, ComponentKiller);
   SALTMERE_COMPONENT(registry, CustomUpdate);
+  SALTMERE_COMPONENT(registry, GameScreenHandler);
   SALTMERE_COMPONENT(registry, Locator);
   SALTMERE_COMPONENT(registry, LookOnCamera);
   SALTMERE_COMPONENT(registry, MaterialInstance);

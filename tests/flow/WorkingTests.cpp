@@ -10,6 +10,9 @@
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/Manager/ResourceManager.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "flow/FlowScene.h"
 #include "flow/IslandPlayer.h"
 
@@ -96,6 +99,51 @@ TEST_F(WorkingTest, ARockRefusesAPickOfTooLowALevelUntilItIsRaised) {
 
   equipment.UpgradeLevel(EquipmentType::Pick);
   StepUntil([&] { return rock.HittedTimes() > 0; }, 120);
+}
+
+}  // namespace
+
+namespace {
+
+const engine::Text& TextOf(const engine::SceneObject& object) {
+  return *object.GetComponent<engine::Text>();
+}
+
+// The pick station offers the next level on the game screen while the player stands at it, and
+// its button raises the level when the ledger holds the price.
+TEST_F(WorkingTest, ThePickStationsPanelShowsTheNextLevelAndItsButtonPaysForIt) {
+  PlayIsland();
+  const engine::SceneObject& panel = *Find("UIEntityUpgradeEquipmentPanel");
+  EXPECT_FALSE(panel.ActiveInHierarchy()) << "hidden until the player comes";
+  PlayerEquipment& equipment = *player_->GetComponent<PlayerEquipment>();
+
+  // The station's trigger lies in front of its bench.
+  const glm::vec3 front = Find("PickStation")->GetTransform().TransformPoint({0, 0, -1.4f});
+  StepUntil([&] { return panel.ActiveInHierarchy() || thumb_->SteerToward(front, 0.3f); }, 600);
+  thumb_->Release();
+  ASSERT_TRUE(panel.ActiveInHierarchy());
+  EXPECT_EQ(TextOf(*Find("Type")).GetText(), "Pick");
+  EXPECT_EQ(TextOf(*Find("Level")).GetText(), "next level:1");
+  EXPECT_EQ(TextOf(*Find("Count")).GetText(), "3");
+  EXPECT_EQ(TextOf(*Find("Resource")).GetText(), "WOOD");
+
+  const glm::vec2 button =
+      Find("UpgradeButton")->GetComponent<engine::RectTransform>()->WorldRect().Center();
+  auto press = [&] {
+    engine::Input::Current().PressPointer(button);
+    Step(2);
+    engine::Input::Current().ReleasePointer(button);
+    Step(2);
+  };
+  press();
+  EXPECT_EQ(equipment.GetEquipmentLevel(EquipmentType::Pick), 0) << "no wood, no upgrade";
+
+  ResourceManager::AddResourceByType(ResourceType::WOOD, 3, false);
+  press();
+  EXPECT_EQ(equipment.GetEquipmentLevel(EquipmentType::Pick), 1);
+  EXPECT_EQ(Held(ResourceType::WOOD), 0);
+  EXPECT_EQ(TextOf(*Find("Level")).GetText(), "next level:2");
+  EXPECT_EQ(TextOf(*Find("Count")).GetText(), "8");
 }
 
 }  // namespace
