@@ -39,6 +39,10 @@ class LogSystem {
                   NotificationType notificationType) {
     if (!Dropped(logImportance)) Write(message, notificationType);
   }
+  // A scene setting a component cannot work without was left unset: one error line naming the
+  // component, its object and the field.
+  static void LogMissingSetting(std::string_view component, std::string_view object,
+                                std::string_view field);
 
  private:
   static constexpr bool Dropped(LogImportance importance) {

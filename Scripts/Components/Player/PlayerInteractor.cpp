@@ -11,6 +11,7 @@
 #include "Scripts/Manager/BaseDataScriptableObject.h"
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/System/GEMP.h"
+#include "Scripts/System/LogSystem.h"
 #include "Scripts/System/TimerSkipGamePause.h"
 #include "engine/animation/Path.h"
 #include "engine/assets/FieldVisitor.h"
@@ -33,6 +34,8 @@ void PlayerInteractor::Fields(engine::FieldVisitor& v) {
 }
 
 void PlayerInteractor::OnCreate() {
+  if (!_pathCreator)
+    LogSystem::LogMissingSetting("PlayerInteractor", GetSceneObject().Name(), "_pathCreator");
   _delayTimer->Subscribe();
   _health = GetComponentInParent<EntityHealth>();
   if (EntityHealth* health = _health.Get()) {

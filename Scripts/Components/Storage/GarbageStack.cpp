@@ -3,6 +3,7 @@
 #include "Scripts/Components/Player/PlayerMediator.h"
 #include "Scripts/Components/Storage/StorageBase.h"
 #include "Scripts/System/GEMP.h"
+#include "Scripts/System/LogSystem.h"
 #include "Scripts/System/TimerSkipGamePause.h"
 #include "Scripts/Utils/GameUtils.h"
 #include "engine/assets/FieldVisitor.h"
@@ -19,6 +20,8 @@ void GarbageStack::Fields(engine::FieldVisitor& v) {
 }
 
 void GarbageStack::OnCreate() {
+  if (!_thisStorage)
+    LogSystem::LogMissingSetting("GarbageStack", GetSceneObject().Name(), "_thisStorage");
   GEMP::AddAllInterfaceListeners(this);
 }
 

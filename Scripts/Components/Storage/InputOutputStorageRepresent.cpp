@@ -2,6 +2,7 @@
 
 #include "Scripts/Components/Storage/StorageBase.h"
 #include "Scripts/System/GEMP.h"
+#include "Scripts/System/LogSystem.h"
 #include "Scripts/System/TimerSkipGamePause.h"
 #include "engine/assets/FieldVisitor.h"
 #include "engine/physics/Collider.h"
@@ -18,6 +19,9 @@ void InputOutputStorageRepresent::Fields(engine::FieldVisitor& v) {
 }
 
 void InputOutputStorageRepresent::OnCreate() {
+  if (!_thisStorage)
+    LogSystem::LogMissingSetting("InputOutputStorageRepresent", GetSceneObject().Name(),
+                                 "_thisStorage");
   GEMP::AddAllInterfaceListeners(this);
 }
 
