@@ -68,6 +68,7 @@
 #include "Scripts/Entities/Components/GEMPUIEntityText.h"
 #include "Scripts/Entities/Components/SFXEntity.h"
 #include "Scripts/Entities/UI/Components/FixedJoystick.h"
+#include "Scripts/Entities/UI/Components/GEMPUIEntityTextResource.h"
 #include "Scripts/Entities/UI/Components/Joystick.h"
 #include "Scripts/Entities/UI/Components/OnSwipe.h"
 #include "Scripts/Manager/AnalyticsManager.h"
@@ -96,6 +97,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, GEMPGOEntity);
   SALTMERE_COMPONENT(registry, GEMPUIEntity);
   SALTMERE_COMPONENT(registry, GEMPUIEntityText);
+  SALTMERE_COMPONENT(registry, GEMPUIEntityTextResource);
   SALTMERE_COMPONENT(registry, GEMPUIEntityButton);
   SALTMERE_COMPONENT(registry, GEMPUIEntityImage);
   SALTMERE_COMPONENT(registry, SFXEntity);
