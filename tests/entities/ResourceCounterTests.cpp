@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Entities/UI/Components/GEMPUIEntityTextResource.h"
+#include "Scripts/Entities/Components/GEMPUIEntityTextResource.h"
 #include "Scripts/Interfaces/Messages/UIMessages.h"
 #include "Scripts/Manager/ResourceManager.h"
 #include "Scripts/System/GEMP.h"

@@ -1,4 +1,4 @@
-#include "Scripts/Entities/UI/Components/GEMPUIEntityTextResource.h"
+#include "Scripts/Entities/Components/GEMPUIEntityTextResource.h"
 
 #include <charconv>
 
