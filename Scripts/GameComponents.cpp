@@ -70,6 +70,7 @@
 #include "Scripts/Entities/Components/SFXEntity.h"
 #include "Scripts/Entities/UI/Components/FixedJoystick.h"
 #include "Scripts/Entities/UI/Components/Joystick.h"
+#include "Scripts/Entities/UI/Components/LoadingProgressBar.h"
 #include "Scripts/Entities/UI/Components/OnSwipe.h"
 #include "Scripts/Manager/AnalyticsManager.h"
 #include "Scripts/Manager/CameraManager.h"
@@ -109,6 +110,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, TutorialFingerHintManager);
   SALTMERE_COMPONENT(registry, Joystick);
   SALTMERE_COMPONENT(registry, FixedJoystick);
+  SALTMERE_COMPONENT(registry, LoadingProgressBar);
   SALTMERE_COMPONENT(registry, OnSwipe);
   SALTMERE_COMPONENT(registry, InputManager);
   SALTMERE_COMPONENT(registry, JoystickMove);
