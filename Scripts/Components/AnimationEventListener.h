@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 // Relays the animation events of its object's clips to code: every subscribed handler gets the
 // event's id, in subscription order.
@@ -21,11 +21,5 @@ class AnimationEventListener : public engine::Component, public engine::Animatio
   void OnAnimationEvent(int id) override;
 
  private:
-  struct Subscription {
-    HandlerId id;
-    Handler handler;
-  };
-
-  std::vector<Subscription> OnAnimationEventInvoked;
-  HandlerId _nextId = 1;
+  engine::Event<int32_t> OnAnimationEventInvoked;
 };

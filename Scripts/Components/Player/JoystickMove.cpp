@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
+#include <utility>
 
 #include "Scripts/Interfaces/Messages/InputMessages.h"
 #include "Scripts/Manager/BaseDataScriptableObject.h"
@@ -27,7 +28,7 @@ void JoystickMove::OnCreate() {
 }
 
 void JoystickMove::OnDestroy() {
-  _onMove.clear();
+  _onMove.Clear();
   GEMP::RemoveAllInterfaceListeners(this);
 }
 
@@ -96,16 +97,13 @@ glm::vec3 JoystickMove::ConvertJoystickInputToCameraDirection(glm::vec2 dir) con
 }
 
 IOnMove::ListenerId JoystickMove::AddOnMoveListener(MoveListener listener) {
-  _onMove.emplace_back(++_nextListenerId, std::move(listener));
-  return _nextListenerId;
+  return _onMove.Add(std::move(listener));
 }
 
 void JoystickMove::RemoveOnMoveListener(ListenerId id) {
-  std::erase_if(_onMove, [id](const auto& entry) { return entry.first == id; });
+  _onMove.Remove(id);
 }
 
 void JoystickMove::RaiseOnMove(float value) {
-  // A listener may remove itself while it hears the value.
-  const auto listeners = _onMove;
-  for (const auto& [id, listener] : listeners) listener(value);
+  _onMove.Invoke(value);
 }

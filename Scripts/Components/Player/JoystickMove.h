@@ -2,12 +2,11 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-#include <utility>
-#include <vector>
 
 #include "Scripts/Components/Player/IOnMove.h"
 #include "Scripts/Interfaces/ListenerInterfaces.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -56,6 +55,5 @@ class JoystickMove : public engine::Component,
 
   engine::Ref<engine::CharacterController> _characterController;
   float _characterSpeed = 0.0f;
-  std::vector<std::pair<ListenerId, MoveListener>> _onMove;
-  ListenerId _nextListenerId = 0;
+  engine::Event<float> _onMove;
 };
