@@ -20,10 +20,7 @@ engine::Transform& EnemyMediator::transform() {
 }
 
 const EquipmentData& EnemyMediator::CurrentEquipment() const {
-  static const EquipmentData bareHand;
-  const PlayerEquipment* equipment = _equipment.Get();
-  return equipment && equipment->CurrentEquipmentInHand() ? *equipment->CurrentEquipmentInHand()
-                                                          : bareHand;
+  return PlayerEquipment::HeldBy(_equipment.Get());
 }
 
 void EnemyMediator::Punch(EquipmentType) {

@@ -73,3 +73,8 @@ std::string_view PlayerEquipment::TypeName(EquipmentType type) {
   const std::string_view name = engine::FindEnumName(EnumEntries(type), static_cast<int64_t>(type));
   return name.empty() ? "combined equipment" : name;
 }
+
+const EquipmentData& PlayerEquipment::HeldBy(const PlayerEquipment* equipment) {
+  static const EquipmentData bareHand{};
+  return equipment && equipment->_inHand ? *equipment->_inHand : bareHand;
+}

@@ -28,6 +28,9 @@ class PlayerEquipment : public engine::Component {
   const Entry& CurrentEquipmentInHand() const { return _inHand; }
   // Melee damage of the weapon's level.
   float CurrentDamage();
+  // What a character of this equipment holds: the entry in hand, or a bare hand at level 0 for
+  // a character without equipment (or before it was created).
+  static const EquipmentData& HeldBy(const PlayerEquipment* equipment);
 
   // The value a level table gives a level it has no entry for (a hand-edited save, a table
   // shorter than the stations reach): its last entry, so the character stays playable, with

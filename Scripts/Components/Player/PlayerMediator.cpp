@@ -17,15 +17,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 
-namespace {
-
-const EquipmentData& BareHand() {
-  static const EquipmentData hand{};
-  return hand;
-}
-
-}  // namespace
-
 void PlayerMediator::Fields(engine::FieldVisitor& v) {
   v.Field("RelationType", RelationType);
 }
@@ -59,9 +50,7 @@ engine::Transform& PlayerMediator::transform() {
 }
 
 const EquipmentData& PlayerMediator::CurrentEquipment() const {
-  const ::PlayerEquipment* equipment = PlayerEquipment.Get();
-  if (!equipment || !equipment->CurrentEquipmentInHand()) return BareHand();
-  return *equipment->CurrentEquipmentInHand();
+  return ::PlayerEquipment::HeldBy(PlayerEquipment.Get());
 }
 
 void PlayerMediator::Collect(const PlayerResourceType& resource) {
