@@ -32,6 +32,7 @@
 #include "Scripts/Components/Player/RadialBarRepresenter.h"
 #include "Scripts/Components/RendererPropertySetter.h"
 #include "Scripts/Components/Resource/CollectableResources.h"
+#include "Scripts/Components/Resource/FlyingResourceController.h"
 #include "Scripts/Components/Resource/GarbageAgent.h"
 #include "Scripts/Components/Resource/OutsideForceApplier.h"
 #include "Scripts/Components/Resource/ResourceAreaDrop.h"
@@ -184,4 +185,6 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, CellInitializer);
   SALTMERE_COMPONENT(registry, StateChangeObject);
   SALTMERE_COMPONENT(registry, CellUnlockerView);
+  // Payments from the ledger shown as flights.
+  SALTMERE_COMPONENT(registry, FlyingResourceController);
 }
