@@ -83,6 +83,11 @@
 #include "Scripts/Manager/TutorialFingerHintManager.h"
 #include "Scripts/System/CustomUpdate.h"
 #include "Scripts/UI/GameScreenHandler.h"
+#include "Scripts/UI/LandscapeLayout.h"
+#include "Scripts/UI/PanelButton.h"
+#include "Scripts/UI/PausePanel.h"
+#include "Scripts/UI/ResourceCounterShelf.h"
+#include "Scripts/UI/SettingsToggle.h"
 #include "engine/assets/ComponentRegistry.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
@@ -174,4 +179,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, GarbageStackIniter);
   SALTMERE_COMPONENT(registry, GroundResourceElement);
   SALTMERE_COMPONENT(registry, GroundStackResource);
+  // The game screen's counters, settings and pause.
+  SALTMERE_COMPONENT(registry, ResourceCounterShelf);
+  SALTMERE_COMPONENT(registry, SettingsToggle);
+  SALTMERE_COMPONENT(registry, PanelButton);
+  SALTMERE_COMPONENT(registry, PausePanel);
+  SALTMERE_COMPONENT(registry, LandscapeLayout);
 }
