@@ -4,12 +4,14 @@
 #include <string_view>
 
 #include "Scripts/Utils/CommonUtils.h"
+#include "Scripts/Utils/GempWrapper.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "support/GameFixture.h"
 
 // The game screen as the factory makes it (entities initialised), on a loaded store, with the
-// main screen showing and the bus ticking: the panels, counters, settings and pause without an island behind.
+// main screen showing and the bus ticking: the panels, counters, settings and pause without an
+// island behind.
 class GameScreenFixture : public GameFixture {
  protected:
   engine::SceneObject& LoadScreen() {
@@ -18,6 +20,10 @@ class GameScreenFixture : public GameFixture {
     engine::SceneObject* screen = Templates().Instantiate("GameScreen");
     if (!screen) throw LoadFailed("the game screen did not load");
     CommonUtils::InitEntity(*screen);
+    // As the game flow leaves it once loaded: only the main screen of the game screen shows.
+    for (const GEMP::Entity other :
+         {GEMP::Entity::UIHUDScreen, GEMP::Entity::UIEndScreen, GEMP::Entity::UIFailScreen})
+      GempWrapper::SetActive(other, false);
     Step(1);
     return *screen;
   }
