@@ -88,6 +88,11 @@
 #include "Scripts/Manager/TutorialFingerHintManager.h"
 #include "Scripts/System/CustomUpdate.h"
 #include "Scripts/UI/GameScreenHandler.h"
+#include "Scripts/UI/LandscapeLayout.h"
+#include "Scripts/UI/PanelButton.h"
+#include "Scripts/UI/PausePanel.h"
+#include "Scripts/UI/ResourceCounterShelf.h"
+#include "Scripts/UI/SettingsToggle.h"
 #include "engine/assets/ComponentRegistry.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
@@ -187,4 +192,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, CellUnlockerView);
   // Payments from the ledger shown as flights.
   SALTMERE_COMPONENT(registry, FlyingResourceController);
+  // The game screen's counters, settings and pause.
+  SALTMERE_COMPONENT(registry, ResourceCounterShelf);
+  SALTMERE_COMPONENT(registry, SettingsToggle);
+  SALTMERE_COMPONENT(registry, PanelButton);
+  SALTMERE_COMPONENT(registry, PausePanel);
+  SALTMERE_COMPONENT(registry, LandscapeLayout);
 }
