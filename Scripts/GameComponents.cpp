@@ -62,6 +62,7 @@
 #include "Scripts/Components/Storage/StorageRepresenter.h"
 #include "Scripts/Components/Storage/StorageUnlocking.h"
 #include "Scripts/Components/Storage/UIStorageRepresenter.h"
+#include "Scripts/Components/Tutorial/TutorialGuide.h"
 #include "Scripts/Components/Unlock/CellInitializer.h"
 #include "Scripts/Components/Unlock/CellUnlockerView.h"
 #include "Scripts/Components/Unlock/EntityData.h"
@@ -198,4 +199,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, PanelButton);
   SALTMERE_COMPONENT(registry, PausePanel);
   SALTMERE_COMPONENT(registry, LandscapeLayout);
+  SALTMERE_COMPONENT(registry, TutorialGuide);
 }
