@@ -66,7 +66,12 @@
 #include "Scripts/Components/Unlock/CellInitializer.h"
 #include "Scripts/Components/Unlock/CellUnlockerView.h"
 #include "Scripts/Components/Unlock/EntityData.h"
+#include "Scripts/Components/Unlock/InvestEntityData.h"
+#include "Scripts/Components/Unlock/InvestEntityData1.h"
+#include "Scripts/Components/Unlock/ResourceExchangeElement.h"
 #include "Scripts/Components/Unlock/StateChangeObject.h"
+#include "Scripts/Components/Unlock/UnlockArea.h"
+#include "Scripts/Components/Unlock/UnlockProgressViewResource.h"
 #include "Scripts/Entities/Components/GEMPGOEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntityButton.h"
@@ -200,4 +205,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, PausePanel);
   SALTMERE_COMPONENT(registry, LandscapeLayout);
   SALTMERE_COMPONENT(registry, TutorialGuide);
+  // Investing: what is still owed, the pay-in area and the price panel.
+  SALTMERE_COMPONENT(registry, InvestEntityData);
+  SALTMERE_COMPONENT(registry, InvestEntityData1);
+  SALTMERE_COMPONENT(registry, UnlockArea);
+  SALTMERE_COMPONENT(registry, UnlockProgressViewResource);
+  SALTMERE_COMPONENT(registry, ResourceExchangeElement);
 }
