@@ -63,6 +63,10 @@
 #include "Scripts/Components/Storage/StorageRepresenter.h"
 #include "Scripts/Components/Storage/StorageUnlocking.h"
 #include "Scripts/Components/Storage/UIStorageRepresenter.h"
+#include "Scripts/Components/Unlock/CellInitializer.h"
+#include "Scripts/Components/Unlock/CellUnlockerView.h"
+#include "Scripts/Components/Unlock/EntityData.h"
+#include "Scripts/Components/Unlock/StateChangeObject.h"
 #include "Scripts/Entities/Components/GEMPGOEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntityButton.h"
@@ -177,6 +181,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, GroundResourceElement);
   SALTMERE_COMPONENT(registry, GroundStackResource);
 
+  // Unlocking: saved states, their rule tables and followers.
+  SALTMERE_COMPONENT(registry, EntityData);
+  SALTMERE_COMPONENT(registry, CellInitializer);
+  SALTMERE_COMPONENT(registry, StateChangeObject);
+  SALTMERE_COMPONENT(registry, CellUnlockerView);
   // Payments from the ledger shown as flights, and the buildings they build.
   SALTMERE_COMPONENT(registry, FlyingResourceController);
   SALTMERE_COMPONENT(registry, BuildingProgressView);
