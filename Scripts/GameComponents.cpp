@@ -6,6 +6,7 @@
 #include "Scripts/Components/Animation/MoveAnimation.h"
 #include "Scripts/Components/AnimationEvent.h"
 #include "Scripts/Components/AnimationEventListener.h"
+#include "Scripts/Components/Building/BuildCell.h"
 #include "Scripts/Components/Building/BuildingProgressView.h"
 #include "Scripts/Components/ComponentKiller.h"
 #include "Scripts/Components/Enemy/EnemyMediator.h"
@@ -189,4 +190,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   // Payments from the ledger shown as flights, and the buildings they build.
   SALTMERE_COMPONENT(registry, FlyingResourceController);
   SALTMERE_COMPONENT(registry, BuildingProgressView);
+  SALTMERE_COMPONENT(registry, BuildCell);
 }
