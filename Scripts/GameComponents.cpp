@@ -6,6 +6,8 @@
 #include "Scripts/Components/Animation/MoveAnimation.h"
 #include "Scripts/Components/AnimationEvent.h"
 #include "Scripts/Components/AnimationEventListener.h"
+#include "Scripts/Components/Building/BuildCell.h"
+#include "Scripts/Components/Building/BuildingProgressView.h"
 #include "Scripts/Components/ComponentKiller.h"
 #include "Scripts/Components/Enemy/EnemyMediator.h"
 #include "Scripts/Components/InteractableArea/AreaTrigger.h"
@@ -196,7 +198,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, CellInitializer);
   SALTMERE_COMPONENT(registry, StateChangeObject);
   SALTMERE_COMPONENT(registry, CellUnlockerView);
-  // Payments from the ledger shown as flights.
+  // Payments from the ledger shown as flights, and the buildings they build.
   SALTMERE_COMPONENT(registry, FlyingResourceController);
   // The game screen's counters, settings and pause.
   SALTMERE_COMPONENT(registry, ResourceCounterShelf);
@@ -211,4 +213,6 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, UnlockArea);
   SALTMERE_COMPONENT(registry, UnlockProgressViewResource);
   SALTMERE_COMPONENT(registry, ResourceExchangeElement);
+  SALTMERE_COMPONENT(registry, BuildingProgressView);
+  SALTMERE_COMPONENT(registry, BuildCell);
 }
