@@ -65,15 +65,20 @@
 #include "Scripts/Components/Storage/StorageUnlocking.h"
 #include "Scripts/Components/Storage/UIStorageRepresenter.h"
 #include "Scripts/Components/Tutorial/TutorialGuide.h"
+#include "Scripts/Components/Unlock/Cell.h"
 #include "Scripts/Components/Unlock/CellInitializer.h"
+#include "Scripts/Components/Unlock/CellInvestEventTrigger.h"
 #include "Scripts/Components/Unlock/CellUnlockerView.h"
+#include "Scripts/Components/Unlock/Decoration.h"
 #include "Scripts/Components/Unlock/EntityData.h"
+#include "Scripts/Components/Unlock/House.h"
 #include "Scripts/Components/Unlock/InvestEntityData.h"
 #include "Scripts/Components/Unlock/InvestEntityData1.h"
 #include "Scripts/Components/Unlock/ResourceExchangeElement.h"
 #include "Scripts/Components/Unlock/StateChangeObject.h"
 #include "Scripts/Components/Unlock/UnlockArea.h"
 #include "Scripts/Components/Unlock/UnlockProgressViewResource.h"
+#include "Scripts/Components/Unlock/WoodBridgeBlocker.h"
 #include "Scripts/Entities/Components/GEMPGOEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntityButton.h"
@@ -215,4 +220,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, ResourceExchangeElement);
   SALTMERE_COMPONENT(registry, BuildingProgressView);
   SALTMERE_COMPONENT(registry, BuildCell);
+  // Cells and what opening them completes.
+  SALTMERE_COMPONENT(registry, Cell);
+  SALTMERE_COMPONENT(registry, CellInvestEventTrigger);
+  SALTMERE_COMPONENT(registry, WoodBridgeBlocker);
+  SALTMERE_COMPONENT(registry, Decoration);
+  SALTMERE_COMPONENT(registry, House);
 }
