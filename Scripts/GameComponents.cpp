@@ -16,6 +16,11 @@
 #include "Scripts/Components/InteractableArea/StartInteractingArea.h"
 #include "Scripts/Components/InteractableArea/TakeDamageArea.h"
 #include "Scripts/Components/InteractableArea/TriggerObjectScaler.h"
+#include "Scripts/Components/Island/ComingSoonIslandProgression.h"
+#include "Scripts/Components/Island/FactoryHider.h"
+#include "Scripts/Components/Island/Island.h"
+#include "Scripts/Components/Island/IslandProgression.h"
+#include "Scripts/Components/Island/StorageCollectionProgressionTrigger.h"
 #include "Scripts/Components/Locator.h"
 #include "Scripts/Components/LookOnCamera.h"
 #include "Scripts/Components/MaterialInstance.h"
@@ -31,6 +36,7 @@
 #include "Scripts/Components/Player/PlayerSensor.h"
 #include "Scripts/Components/Player/RadialBarRepresenter.h"
 #include "Scripts/Components/RendererPropertySetter.h"
+#include "Scripts/Components/Resident/ResidentView.h"
 #include "Scripts/Components/Resource/CollectableResources.h"
 #include "Scripts/Components/Resource/GarbageAgent.h"
 #include "Scripts/Components/Resource/OutsideForceApplier.h"
@@ -174,4 +180,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, GarbageStackIniter);
   SALTMERE_COMPONENT(registry, GroundResourceElement);
   SALTMERE_COMPONENT(registry, GroundStackResource);
+  // The island chain: progression, islands, their factories, residents and triggers.
+  SALTMERE_COMPONENT(registry, IslandProgression);
+  SALTMERE_COMPONENT(registry, Island);
+  SALTMERE_COMPONENT(registry, FactoryHider);
+  SALTMERE_COMPONENT(registry, ResidentView);
+  SALTMERE_COMPONENT(registry, StorageCollectionProgressionTrigger);
+  SALTMERE_COMPONENT(registry, ComingSoonIslandProgression);
 }
