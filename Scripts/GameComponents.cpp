@@ -18,6 +18,7 @@
 #include "Scripts/Components/InteractableArea/StartInteractingArea.h"
 #include "Scripts/Components/InteractableArea/TakeDamageArea.h"
 #include "Scripts/Components/InteractableArea/TriggerObjectScaler.h"
+#include "Scripts/Components/Island/CellStateChangeProgressionTrigger.h"
 #include "Scripts/Components/Island/ComingSoonIslandProgression.h"
 #include "Scripts/Components/Island/FactoryHider.h"
 #include "Scripts/Components/Island/Island.h"
@@ -239,4 +240,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, ResidentView);
   SALTMERE_COMPONENT(registry, StorageCollectionProgressionTrigger);
   SALTMERE_COMPONENT(registry, ComingSoonIslandProgression);
+  SALTMERE_COMPONENT(registry, CellStateChangeProgressionTrigger);
 }

@@ -18,8 +18,10 @@
 struct IslandChain {
   using Type = IslandProgression_Message::ProgressionType;
 
-  // One list of progression names per island, as a template writes them.
-  static std::string Level(const std::vector<std::vector<std::string>>& conditions) {
+  // One list of progression names per island, as a template writes them; `more` are further
+  // children of the level root, which also starts the level's cells.
+  static std::string Level(const std::vector<std::vector<std::string>>& conditions,
+                           const std::string& more = "") {
     std::string list;
     std::string children;
     for (size_t i = 0; i < conditions.size(); ++i) {
@@ -36,12 +38,28 @@ struct IslandChain {
       list.append(list.empty() ? "" : ", ").append(Numbered(condition, i + 1));
       children.append(children.empty() ? "" : ", ").append(Numbered(kIsland, i + 1));
     }
-    return std::string(R"({"name": "Level", "components": [{"type": "IslandProgression",
-        "fields": {"_completeIslandConditionList": [)")
+    return std::string(R"({"name": "Level", "components": [{"type": "CellInitializer"},
+        {"type": "IslandProgression", "fields": {"_completeIslandConditionList": [)")
         .append(list)
         .append("]}}], \"children\": [")
         .append(children)
+        .append(more)
         .append("]}");
+  }
+
+  // A plot "PlotK" saved under hash "plotK" (its EntityData's id "plotKData") that reports
+  // ObjectBuilded when it opens; `more` starts with a comma.
+  static std::string Plot(int k, const std::string& state) {
+    return Numbered(R"(, {"name": "Plot{k}", "components": [
+        {"type": "EntityData", "id": "plot{k}Data", "fields": {"CurrentData": {"Hash": "plot{k}",
+          "State": ")",
+                    static_cast<size_t>(k))
+        .append(state)
+        .append(Numbered(R"("}}},
+        {"type": "Cell", "id": "plot{k}", "fields": {"CellData": {"ref": "plot{k}Data"}}},
+        {"type": "CellStateChangeProgressionTrigger", "fields": {"_cell": {"ref": "plot{k}"},
+          "_cellChangeStateDependencyList": [{"PredicatState": "Open", "ProgressionType": "ObjectBuilded"}]}}]})",
+                         static_cast<size_t>(k)));
   }
 
   static void Report(Type type) { GEMP::Emit(IslandProgression_Message(type)); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Scripts/Components/Resident/ResidentView.h"
+#include "Scripts/Components/Unlock/EntityData.h"
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/Manager/ResourceManager.h"
 #include "analytics/AnalyticsFile.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/Haptics.h"
 #include "engine/render/ParticleSystem.h"
 #include "island/IslandChain.h"
+#include "support/BusRecorder.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -48,6 +50,9 @@ class IslandChainTest : public GameFixture {
   Names Analytics() const { return AnalyticsFile::EventNames(Folder()); }
   int32_t EcoPoints() const {
     return ResourceManager::GetResourceCountByType(ResourceType::ECO_POINT, false);
+  }
+  void Open(const std::string& plot) const {
+    Find(plot)->GetComponent<EntityData>()->ChangeState(UnlockState::Open);
   }
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
 };
@@ -173,16 +178,19 @@ TEST_F(IslandChainTest, TheLastIslandEndsWithNoIslandAfterIt) {
   EXPECT_EQ(Chain().CurrentIslandIndex(), 2);
 }
 
-// A start replays the completions the saved states hold before the level has loaded: they
+// A start replays the completions the saved plots hold before the level has loaded: they
 // happen at once, without fireworks or analytics, and the current island is risen with its
 // entry open under the title screen. Eco points come with the save, not again with the replay.
 TEST_F(IslandChainTest, ARestartReplaysFinishedIslandsAtOnceAndSendsNothingAgain) {
-  const std::vector<Names> chain = {{"TrashCollected"}, {"ObjectBuilded"}, {"TrashRecycled"}};
-  LoadChain(chain);
+  const std::vector<Names> chain = {{"ObjectBuilded"}, {"ObjectBuilded"}, {"ObjectBuilded"}};
+  const std::string plots = IslandChain::Plot(1, "Locked") + IslandChain::Plot(2, "Locked") +
+                            IslandChain::Plot(3, "Locked");
+  Load(IslandChain::Level(chain, plots));
+  Step();
   Play();
-  IslandChain::Report(Type::TrashCollected);
+  Open("Plot1");
   StepSeconds(3.0f);
-  IslandChain::Report(Type::ObjectBuilded);
+  Open("Plot2");
   StepSeconds(3.0f);
   const Names sent = {"Level:1:Start", "Level:1:Complete", "Level:2:Start", "Level:2:Complete",
                       "Level:3:Start"};
@@ -195,12 +203,10 @@ TEST_F(IslandChainTest, ARestartReplaysFinishedIslandsAtOnceAndSendsNothingAgain
   ResourceManager::Init();
   engine::Analytics::Current().Initialize();
   engine::Haptics::Current().ClearPulses();
-  LoadChain(chain);
-  IslandChain::Report(Type::TrashCollected);
-  IslandChain::Report(Type::ObjectBuilded);
+  Load(IslandChain::Level(chain, plots));
+  Step(2);
 
   EXPECT_EQ(Chain().CurrentIslandIndex(), 2);
-  Step();
   EXPECT_EQ(State("Island3"), 2);
   EXPECT_EQ(State("Bridge3"), 1);
   EXPECT_EQ(Blockers(3), (std::vector<bool>{false, true, false}));
@@ -214,6 +220,24 @@ TEST_F(IslandChainTest, ARestartReplaysFinishedIslandsAtOnceAndSendsNothingAgain
   EXPECT_EQ(Analytics(), sent);
   EXPECT_EQ(EcoPoints(), 30);
   EXPECT_TRUE(engine::Haptics::Current().Pulses().empty());
+}
+
+// A plot reports once per arrival at its state: the save's state once at the start (the cell
+// announces it as it starts too), a change in play once, a repeated announcement not at all.
+TEST_F(IslandChainTest, APlotReportsEachStateItReachesOnce) {
+  BusRecorder bus;
+  const std::vector<IslandProgression_Message>& reports = bus.Keep<IslandProgression_Message>();
+  Load(IslandChain::Level({{"ObjectBuilded", "ObjectBuilded", "ObjectBuilded"}},
+                          IslandChain::Plot(1, "Open") + IslandChain::Plot(2, "Locked")));
+  Step(2);
+  EXPECT_EQ(reports.size(), 1u) << "the saved Open plot";
+
+  Open("Plot2");
+  Open("Plot2");
+  Open("Plot1");
+  Step();
+  EXPECT_EQ(reports.size(), 2u);
+  EXPECT_EQ(Chain().Conditions()[0].Remaining(), std::vector<Type>{Type::ObjectBuilded});
 }
 
 // An island's start is reported when the level has loaded, never under the title screen.
