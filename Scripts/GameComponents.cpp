@@ -18,6 +18,12 @@
 #include "Scripts/Components/InteractableArea/StartInteractingArea.h"
 #include "Scripts/Components/InteractableArea/TakeDamageArea.h"
 #include "Scripts/Components/InteractableArea/TriggerObjectScaler.h"
+#include "Scripts/Components/Island/CellStateChangeProgressionTrigger.h"
+#include "Scripts/Components/Island/ComingSoonIslandProgression.h"
+#include "Scripts/Components/Island/FactoryHider.h"
+#include "Scripts/Components/Island/Island.h"
+#include "Scripts/Components/Island/IslandProgression.h"
+#include "Scripts/Components/Island/StorageCollectionProgressionTrigger.h"
 #include "Scripts/Components/Locator.h"
 #include "Scripts/Components/LookOnCamera.h"
 #include "Scripts/Components/MaterialInstance.h"
@@ -33,6 +39,7 @@
 #include "Scripts/Components/Player/PlayerSensor.h"
 #include "Scripts/Components/Player/RadialBarRepresenter.h"
 #include "Scripts/Components/RendererPropertySetter.h"
+#include "Scripts/Components/Resident/ResidentView.h"
 #include "Scripts/Components/Resource/CollectableResources.h"
 #include "Scripts/Components/Resource/FlyingResourceController.h"
 #include "Scripts/Components/Resource/GarbageAgent.h"
@@ -226,4 +233,12 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, WoodBridgeBlocker);
   SALTMERE_COMPONENT(registry, Decoration);
   SALTMERE_COMPONENT(registry, House);
+  // The island chain: progression, islands, their factories, residents and triggers.
+  SALTMERE_COMPONENT(registry, IslandProgression);
+  SALTMERE_COMPONENT(registry, Island);
+  SALTMERE_COMPONENT(registry, FactoryHider);
+  SALTMERE_COMPONENT(registry, ResidentView);
+  SALTMERE_COMPONENT(registry, StorageCollectionProgressionTrigger);
+  SALTMERE_COMPONENT(registry, ComingSoonIslandProgression);
+  SALTMERE_COMPONENT(registry, CellStateChangeProgressionTrigger);
 }
