@@ -64,10 +64,21 @@
 #include "Scripts/Components/Storage/StorageRepresenter.h"
 #include "Scripts/Components/Storage/StorageUnlocking.h"
 #include "Scripts/Components/Storage/UIStorageRepresenter.h"
+#include "Scripts/Components/Tutorial/TutorialGuide.h"
+#include "Scripts/Components/Unlock/Cell.h"
 #include "Scripts/Components/Unlock/CellInitializer.h"
+#include "Scripts/Components/Unlock/CellInvestEventTrigger.h"
 #include "Scripts/Components/Unlock/CellUnlockerView.h"
+#include "Scripts/Components/Unlock/Decoration.h"
 #include "Scripts/Components/Unlock/EntityData.h"
+#include "Scripts/Components/Unlock/House.h"
+#include "Scripts/Components/Unlock/InvestEntityData.h"
+#include "Scripts/Components/Unlock/InvestEntityData1.h"
+#include "Scripts/Components/Unlock/ResourceExchangeElement.h"
 #include "Scripts/Components/Unlock/StateChangeObject.h"
+#include "Scripts/Components/Unlock/UnlockArea.h"
+#include "Scripts/Components/Unlock/UnlockProgressViewResource.h"
+#include "Scripts/Components/Unlock/WoodBridgeBlocker.h"
 #include "Scripts/Entities/Components/GEMPGOEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntityButton.h"
@@ -90,6 +101,11 @@
 #include "Scripts/Manager/TutorialFingerHintManager.h"
 #include "Scripts/System/CustomUpdate.h"
 #include "Scripts/UI/GameScreenHandler.h"
+#include "Scripts/UI/LandscapeLayout.h"
+#include "Scripts/UI/PanelButton.h"
+#include "Scripts/UI/PausePanel.h"
+#include "Scripts/UI/ResourceCounterShelf.h"
+#include "Scripts/UI/SettingsToggle.h"
 #include "engine/assets/ComponentRegistry.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
@@ -189,6 +205,25 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, CellUnlockerView);
   // Payments from the ledger shown as flights, and the buildings they build.
   SALTMERE_COMPONENT(registry, FlyingResourceController);
+  // The game screen's counters, settings and pause.
+  SALTMERE_COMPONENT(registry, ResourceCounterShelf);
+  SALTMERE_COMPONENT(registry, SettingsToggle);
+  SALTMERE_COMPONENT(registry, PanelButton);
+  SALTMERE_COMPONENT(registry, PausePanel);
+  SALTMERE_COMPONENT(registry, LandscapeLayout);
+  SALTMERE_COMPONENT(registry, TutorialGuide);
+  // Investing: what is still owed, the pay-in area and the price panel.
+  SALTMERE_COMPONENT(registry, InvestEntityData);
+  SALTMERE_COMPONENT(registry, InvestEntityData1);
+  SALTMERE_COMPONENT(registry, UnlockArea);
+  SALTMERE_COMPONENT(registry, UnlockProgressViewResource);
+  SALTMERE_COMPONENT(registry, ResourceExchangeElement);
   SALTMERE_COMPONENT(registry, BuildingProgressView);
   SALTMERE_COMPONENT(registry, BuildCell);
+  // Cells and what opening them completes.
+  SALTMERE_COMPONENT(registry, Cell);
+  SALTMERE_COMPONENT(registry, CellInvestEventTrigger);
+  SALTMERE_COMPONENT(registry, WoodBridgeBlocker);
+  SALTMERE_COMPONENT(registry, Decoration);
+  SALTMERE_COMPONENT(registry, House);
 }
