@@ -85,6 +85,7 @@
 #include "Scripts/Components/Unlock/StateChangeObject.h"
 #include "Scripts/Components/Unlock/UnlockArea.h"
 #include "Scripts/Components/Unlock/UnlockProgressViewResource.h"
+#include "Scripts/Components/Unlock/UnlockingByResource.h"
 #include "Scripts/Components/Unlock/WoodBridgeBlocker.h"
 #include "Scripts/Entities/Components/GEMPGOEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntity.h"
@@ -227,6 +228,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, ResourceExchangeElement);
   SALTMERE_COMPONENT(registry, BuildingProgressView);
   SALTMERE_COMPONENT(registry, BuildCell);
+  SALTMERE_COMPONENT(registry, UnlockingByResource);
   // Cells and what opening them completes.
   SALTMERE_COMPONENT(registry, Cell);
   SALTMERE_COMPONENT(registry, CellInvestEventTrigger);

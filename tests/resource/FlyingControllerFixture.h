@@ -19,6 +19,9 @@ class FlyingControllerFixture : public FlightFixture {
     GiveModel(ResourceType::METAL, "METALModel");
     GiveModel(ResourceType::CURRENCY, "CURRENCYModel");
   }
+  // The scene goes while the log is still here: flights in the air at the end are settled as
+  // the controller goes, and their landing is logged.
+  ~FlyingControllerFixture() override { DestroyEngine(); }
 
   // The acceleration table of the base data, as (threshold, amount per flight, delay) rows.
   static void UseTable(const std::vector<EmissionResource>& rows) {
