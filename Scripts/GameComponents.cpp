@@ -30,6 +30,8 @@
 #include "Scripts/Components/Player/PlayerMediator.h"
 #include "Scripts/Components/Player/PlayerSensor.h"
 #include "Scripts/Components/Player/RadialBarRepresenter.h"
+#include "Scripts/Components/Recycling/ChangerAnimation.h"
+#include "Scripts/Components/Recycling/TrashChanger.h"
 #include "Scripts/Components/RendererPropertySetter.h"
 #include "Scripts/Components/Resource/CollectableResources.h"
 #include "Scripts/Components/Resource/GarbageAgent.h"
@@ -174,4 +176,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, GarbageStackIniter);
   SALTMERE_COMPONENT(registry, GroundResourceElement);
   SALTMERE_COMPONENT(registry, GroundStackResource);
+  // Recycling: the machines and their look at work.
+  SALTMERE_COMPONENT(registry, TrashChanger);
+  SALTMERE_COMPONENT(registry, ChangerAnimation);
 }
