@@ -31,6 +31,8 @@
 #include "Scripts/Components/Player/PlayerSensor.h"
 #include "Scripts/Components/Player/RadialBarRepresenter.h"
 #include "Scripts/Components/Recycling/ChangerAnimation.h"
+#include "Scripts/Components/Recycling/TrashBoxAnimationHandler.h"
+#include "Scripts/Components/Recycling/TrashChangeData.h"
 #include "Scripts/Components/Recycling/TrashChanger.h"
 #include "Scripts/Components/RendererPropertySetter.h"
 #include "Scripts/Components/Resource/CollectableResources.h"
@@ -176,7 +178,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, GarbageStackIniter);
   SALTMERE_COMPONENT(registry, GroundResourceElement);
   SALTMERE_COMPONENT(registry, GroundStackResource);
-  // Recycling: the machines and their look at work.
+  // Recycling: the machines, their look at work, trash boxes and the exchange table.
   SALTMERE_COMPONENT(registry, TrashChanger);
   SALTMERE_COMPONENT(registry, ChangerAnimation);
+  SALTMERE_COMPONENT(registry, TrashBoxAnimationHandler);
+  SALTMERE_COMPONENT(registry, TrashChangeData);
 }
