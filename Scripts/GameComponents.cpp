@@ -38,6 +38,10 @@
 #include "Scripts/Components/Player/PlayerMediator.h"
 #include "Scripts/Components/Player/PlayerSensor.h"
 #include "Scripts/Components/Player/RadialBarRepresenter.h"
+#include "Scripts/Components/Recycling/ChangerAnimation.h"
+#include "Scripts/Components/Recycling/TrashBoxAnimationHandler.h"
+#include "Scripts/Components/Recycling/TrashChangeData.h"
+#include "Scripts/Components/Recycling/TrashChanger.h"
 #include "Scripts/Components/RendererPropertySetter.h"
 #include "Scripts/Components/Resident/ResidentView.h"
 #include "Scripts/Components/Resource/CollectableResources.h"
@@ -243,4 +247,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, StorageCollectionProgressionTrigger);
   SALTMERE_COMPONENT(registry, ComingSoonIslandProgression);
   SALTMERE_COMPONENT(registry, CellStateChangeProgressionTrigger);
+  // Recycling: the machines, their look at work, trash boxes and the exchange table.
+  SALTMERE_COMPONENT(registry, TrashChanger);
+  SALTMERE_COMPONENT(registry, ChangerAnimation);
+  SALTMERE_COMPONENT(registry, TrashBoxAnimationHandler);
+  SALTMERE_COMPONENT(registry, TrashChangeData);
 }
