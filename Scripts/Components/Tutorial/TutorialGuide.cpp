@@ -7,6 +7,7 @@
 
 #include "Scripts/Components/Player/PlayerMediator.h"
 #include "Scripts/Components/Storage/PlayerInventory.h"
+#include "Scripts/Components/Unlock/EntityData.h"
 #include "Scripts/Interfaces/Messages/TutorialMessages.h"
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/Manager/TutorialManager.h"
@@ -49,6 +50,8 @@ void TutorialGuide::TutorialStep::Fields(engine::FieldVisitor& v) {
   v.Field("Kind", Kind);
   v.Field("Count", Count);
   v.Field("Storage", Storage);
+  v.Field("State", State);
+  v.Field("Offset", Offset);
   v.Field("Radius", Radius);
 }
 
@@ -105,6 +108,10 @@ bool TutorialGuide::GoalHolds(const TutorialStep& step) const {
                                                            : storage->GetResourceCount(step.Kind);
       return held >= step.Count;
     }
+    case TutorialGoal::Opened: {
+      const EntityData* state = step.State.Get();
+      return state && state->CurrentData->State == UnlockState::Open;
+    }
   }
   return false;
 }
@@ -134,11 +141,10 @@ void TutorialGuide::Finish() {
 
 void TutorialGuide::PointAt(const TutorialStep& step) {
   const engine::SceneObject* player = _player.Get();
-  const engine::SceneObject* target = step.Target.Get();
   const engine::Camera* camera = engine::Camera::Main();
-  if (!player || !target || !camera) return;
+  if (!player || !step.Target || !camera) return;
   const glm::vec3 from = player->GetTransform().Position();
-  const glm::vec3 to = target->GetTransform().Position();
+  const glm::vec3 to = TargetPoint(step);
   if (GroundDistance(from, to) < kFingerQuietDistance) {
     if (_fingerShown) ShowFinger(false);
     _fingerTimer = 0.0f;
@@ -160,13 +166,18 @@ void TutorialGuide::ShowFinger(bool show) {
 
 void TutorialGuide::PlaceMarker(const TutorialStep& step) {
   engine::SceneObject* marker = _marker.Get();
-  const engine::SceneObject* target = step.Target.Get();
   if (!marker) return;
-  marker->SetActive(target != nullptr);
-  if (!target) return;
+  marker->SetActive(static_cast<bool>(step.Target));
+  if (!step.Target) return;
   const float bob =
       kMarkerBobHeight *
       std::sin(static_cast<float>(engine::Time::TimeSinceLevelLoad()) * kMarkerBobSpeed);
-  marker->GetTransform().SetPosition(target->GetTransform().Position() +
+  marker->GetTransform().SetPosition(TargetPoint(step) +
                                      glm::vec3(0.0f, _markerHeight + bob, 0.0f));
+}
+
+glm::vec3 TutorialGuide::TargetPoint(const TutorialStep& step) {
+  const engine::SceneObject* target = step.Target.Get();
+  if (!target) return glm::vec3(0.0f);
+  return target->GetTransform().Position() + target->GetTransform().Rotation() * step.Offset;
 }

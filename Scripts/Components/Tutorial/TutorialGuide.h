@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <span>
 #include <vector>
 
@@ -13,10 +14,11 @@ namespace engine {
 class FieldVisitor;
 class SceneObject;
 }  // namespace engine
+class EntityData;
 class StorageBase;
 
 // What ends one step of the first-steps guide, read from the world as a player would see it.
-#define TUTORIAL_GOAL_VALUES(X) X(Reach, 0) X(Carry, 1) X(Unload, 2) X(StorageHolds, 3)
+#define TUTORIAL_GOAL_VALUES(X) X(Reach, 0) X(Carry, 1) X(Unload, 2) X(StorageHolds, 3) X(Opened, 4)
 ENGINE_NAMED_ENUM(inline, TutorialGoal, int32_t, TUTORIAL_GOAL_VALUES)
 #undef TUTORIAL_GOAL_VALUES
 
@@ -39,6 +41,10 @@ class TutorialGuide : public engine::Component {
     int32_t Count = 1;
     // StorageHolds: the storage that must hold them.
     engine::Ref<StorageBase> Storage;
+    // Opened: the object whose state must be Open.
+    engine::Ref<EntityData> State;
+    // Added to the target's position, to point at one part of it.
+    glm::vec3 Offset{0.0f};
     // Reach: metres from the target on the ground that count as there.
     float Radius = 1.5f;
 
@@ -63,6 +69,7 @@ class TutorialGuide : public engine::Component {
   void PointAt(const TutorialStep& step);
   void ShowFinger(bool show);
   void PlaceMarker(const TutorialStep& step);
+  static glm::vec3 TargetPoint(const TutorialStep& step);
 
   std::vector<TutorialStep> Steps;
   // The arrow that bobs over the current target; hidden when the guide is done.
