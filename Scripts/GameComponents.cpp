@@ -82,6 +82,11 @@
 #include "Scripts/Manager/TimerManager.h"
 #include "Scripts/Manager/TutorialFingerHintManager.h"
 #include "Scripts/System/CustomUpdate.h"
+#include "Scripts/UI/Bubbles/ChangerBubbleUI.h"
+#include "Scripts/UI/Bubbles/QuestBubbleUI.h"
+#include "Scripts/UI/Bubbles/ResourceBubbleUI.h"
+#include "Scripts/UI/Bubbles/ResourceChangeButtonUI.h"
+#include "Scripts/UI/Bubbles/ResourcePopUp.h"
 #include "Scripts/UI/GameScreenHandler.h"
 #include "engine/assets/ComponentRegistry.h"
 
@@ -174,4 +179,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, GarbageStackIniter);
   SALTMERE_COMPONENT(registry, GroundResourceElement);
   SALTMERE_COMPONENT(registry, GroundStackResource);
+  // Bubbles and their rows.
+  SALTMERE_COMPONENT(registry, QuestBubbleUI);
+  SALTMERE_COMPONENT(registry, ResourceBubbleUI);
+  SALTMERE_COMPONENT(registry, ChangerBubbleUI);
+  SALTMERE_COMPONENT(registry, ResourceChangeButtonUI);
+  SALTMERE_COMPONENT(registry, ResourcePopUp);
 }
