@@ -32,6 +32,7 @@
 #include "Scripts/Components/Player/RadialBarRepresenter.h"
 #include "Scripts/Components/RendererPropertySetter.h"
 #include "Scripts/Components/Resource/CollectableResources.h"
+#include "Scripts/Components/Resource/FlyingResourceController.h"
 #include "Scripts/Components/Resource/GarbageAgent.h"
 #include "Scripts/Components/Resource/OutsideForceApplier.h"
 #include "Scripts/Components/Resource/ResourceAreaDrop.h"
@@ -61,6 +62,16 @@
 #include "Scripts/Components/Storage/StorageRepresenter.h"
 #include "Scripts/Components/Storage/StorageUnlocking.h"
 #include "Scripts/Components/Storage/UIStorageRepresenter.h"
+#include "Scripts/Components/Tutorial/TutorialGuide.h"
+#include "Scripts/Components/Unlock/CellInitializer.h"
+#include "Scripts/Components/Unlock/CellUnlockerView.h"
+#include "Scripts/Components/Unlock/EntityData.h"
+#include "Scripts/Components/Unlock/InvestEntityData.h"
+#include "Scripts/Components/Unlock/InvestEntityData1.h"
+#include "Scripts/Components/Unlock/ResourceExchangeElement.h"
+#include "Scripts/Components/Unlock/StateChangeObject.h"
+#include "Scripts/Components/Unlock/UnlockArea.h"
+#include "Scripts/Components/Unlock/UnlockProgressViewResource.h"
 #include "Scripts/Entities/Components/GEMPGOEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntityButton.h"
@@ -88,6 +99,11 @@
 #include "Scripts/UI/Bubbles/ResourceChangeButtonUI.h"
 #include "Scripts/UI/Bubbles/ResourcePopUp.h"
 #include "Scripts/UI/GameScreenHandler.h"
+#include "Scripts/UI/LandscapeLayout.h"
+#include "Scripts/UI/PanelButton.h"
+#include "Scripts/UI/PausePanel.h"
+#include "Scripts/UI/ResourceCounterShelf.h"
+#include "Scripts/UI/SettingsToggle.h"
 #include "engine/assets/ComponentRegistry.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
@@ -179,6 +195,27 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, GarbageStackIniter);
   SALTMERE_COMPONENT(registry, GroundResourceElement);
   SALTMERE_COMPONENT(registry, GroundStackResource);
+
+  // Unlocking: saved states, their rule tables and followers.
+  SALTMERE_COMPONENT(registry, EntityData);
+  SALTMERE_COMPONENT(registry, CellInitializer);
+  SALTMERE_COMPONENT(registry, StateChangeObject);
+  SALTMERE_COMPONENT(registry, CellUnlockerView);
+  // Payments from the ledger shown as flights.
+  SALTMERE_COMPONENT(registry, FlyingResourceController);
+  // The game screen's counters, settings and pause.
+  SALTMERE_COMPONENT(registry, ResourceCounterShelf);
+  SALTMERE_COMPONENT(registry, SettingsToggle);
+  SALTMERE_COMPONENT(registry, PanelButton);
+  SALTMERE_COMPONENT(registry, PausePanel);
+  SALTMERE_COMPONENT(registry, LandscapeLayout);
+  SALTMERE_COMPONENT(registry, TutorialGuide);
+  // Investing: what is still owed, the pay-in area and the price panel.
+  SALTMERE_COMPONENT(registry, InvestEntityData);
+  SALTMERE_COMPONENT(registry, InvestEntityData1);
+  SALTMERE_COMPONENT(registry, UnlockArea);
+  SALTMERE_COMPONENT(registry, UnlockProgressViewResource);
+  SALTMERE_COMPONENT(registry, ResourceExchangeElement);
   // Bubbles and their rows.
   SALTMERE_COMPONENT(registry, QuestBubbleUI);
   SALTMERE_COMPONENT(registry, ResourceBubbleUI);

@@ -4,6 +4,7 @@
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/Manager/ResourceManager.h"
 #include "Scripts/Utils/CommonUtils.h"
+#include "Scripts/Utils/GameUtils.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -16,13 +17,6 @@ const ResourceViewData* ViewData() {
 
 }  // namespace
 
-std::shared_ptr<const engine::Sprite> BubbleResourceView::SpriteOf(ResourceType kind) {
-  const ResourceViewData* data = ViewData();
-  if (!data) return nullptr;
-  const auto view = data->ResourceViews.find(kind);
-  return view == data->ResourceViews.end() || !view->second ? nullptr : view->second->Sptrite;
-}
-
 engine::Color BubbleResourceView::NeedColorOf(const PlayerResourceType& entry) {
   const ResourceViewData* data = ViewData();
   if (!data) return {};
@@ -32,7 +26,7 @@ engine::Color BubbleResourceView::NeedColorOf(const PlayerResourceType& entry) {
 }
 
 void BubbleResourceView::ShowSprite(engine::Image* image, ResourceType kind) {
-  if (image) image->SetSprite(SpriteOf(kind));
+  if (image) image->SetSprite(GameUtils::ResourceSprite(kind));
 }
 
 void BubbleResourceView::ShowCount(engine::Text* text, int32_t count) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "Scripts/Interfaces/PlayerResourceType.h"
 #include "Scripts/Interfaces/ResourceType.h"
@@ -9,7 +8,6 @@
 
 namespace engine {
 class Image;
-class Sprite;
 class Text;
 }  // namespace engine
 
@@ -19,8 +17,6 @@ class Text;
 // otherwise. Null widgets are skipped, so a bubble without a text slot still shows its picture.
 class BubbleResourceView {
  public:
-  // Null when the view data has no picture for the kind (or the store is not loaded).
-  static std::shared_ptr<const engine::Sprite> SpriteOf(ResourceType kind);
   static engine::Color NeedColorOf(const PlayerResourceType& entry);
 
   static void ShowSprite(engine::Image* image, ResourceType kind);
