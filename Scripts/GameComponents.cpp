@@ -99,6 +99,7 @@
 #include "Scripts/UI/Bubbles/ResourceChangeButtonUI.h"
 #include "Scripts/UI/Bubbles/ResourcePopUp.h"
 #include "Scripts/UI/GameScreenHandler.h"
+#include "Scripts/UI/InvestBubbleUI.h"
 #include "Scripts/UI/LandscapeLayout.h"
 #include "Scripts/UI/PanelButton.h"
 #include "Scripts/UI/PausePanel.h"
@@ -217,6 +218,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, UnlockProgressViewResource);
   SALTMERE_COMPONENT(registry, ResourceExchangeElement);
   // Bubbles and their rows.
+  SALTMERE_COMPONENT(registry, InvestBubbleUI);
   SALTMERE_COMPONENT(registry, QuestBubbleUI);
   SALTMERE_COMPONENT(registry, ResourceBubbleUI);
   SALTMERE_COMPONENT(registry, ChangerBubbleUI);
