@@ -6,6 +6,8 @@
 #include "Scripts/Components/Animation/MoveAnimation.h"
 #include "Scripts/Components/AnimationEvent.h"
 #include "Scripts/Components/AnimationEventListener.h"
+#include "Scripts/Components/Building/BuildCell.h"
+#include "Scripts/Components/Building/BuildingProgressView.h"
 #include "Scripts/Components/ComponentKiller.h"
 #include "Scripts/Components/Enemy/EnemyMediator.h"
 #include "Scripts/Components/InteractableArea/AreaTrigger.h"
@@ -63,15 +65,20 @@
 #include "Scripts/Components/Storage/StorageUnlocking.h"
 #include "Scripts/Components/Storage/UIStorageRepresenter.h"
 #include "Scripts/Components/Tutorial/TutorialGuide.h"
+#include "Scripts/Components/Unlock/Cell.h"
 #include "Scripts/Components/Unlock/CellInitializer.h"
+#include "Scripts/Components/Unlock/CellInvestEventTrigger.h"
 #include "Scripts/Components/Unlock/CellUnlockerView.h"
+#include "Scripts/Components/Unlock/Decoration.h"
 #include "Scripts/Components/Unlock/EntityData.h"
+#include "Scripts/Components/Unlock/House.h"
 #include "Scripts/Components/Unlock/InvestEntityData.h"
 #include "Scripts/Components/Unlock/InvestEntityData1.h"
 #include "Scripts/Components/Unlock/ResourceExchangeElement.h"
 #include "Scripts/Components/Unlock/StateChangeObject.h"
 #include "Scripts/Components/Unlock/UnlockArea.h"
 #include "Scripts/Components/Unlock/UnlockProgressViewResource.h"
+#include "Scripts/Components/Unlock/WoodBridgeBlocker.h"
 #include "Scripts/Entities/Components/GEMPGOEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntity.h"
 #include "Scripts/Entities/Components/GEMPUIEntityButton.h"
@@ -202,7 +209,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, CellInitializer);
   SALTMERE_COMPONENT(registry, StateChangeObject);
   SALTMERE_COMPONENT(registry, CellUnlockerView);
-  // Payments from the ledger shown as flights.
+  // Payments from the ledger shown as flights, and the buildings they build.
   SALTMERE_COMPONENT(registry, FlyingResourceController);
   // The game screen's counters, settings and pause.
   SALTMERE_COMPONENT(registry, ResourceCounterShelf);
@@ -217,6 +224,14 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, UnlockArea);
   SALTMERE_COMPONENT(registry, UnlockProgressViewResource);
   SALTMERE_COMPONENT(registry, ResourceExchangeElement);
+  SALTMERE_COMPONENT(registry, BuildingProgressView);
+  SALTMERE_COMPONENT(registry, BuildCell);
+  // Cells and what opening them completes.
+  SALTMERE_COMPONENT(registry, Cell);
+  SALTMERE_COMPONENT(registry, CellInvestEventTrigger);
+  SALTMERE_COMPONENT(registry, WoodBridgeBlocker);
+  SALTMERE_COMPONENT(registry, Decoration);
+  SALTMERE_COMPONENT(registry, House);
   // Bubbles and their rows.
   SALTMERE_COMPONENT(registry, InvestBubbleUI);
   SALTMERE_COMPONENT(registry, QuestBubbleUI);
