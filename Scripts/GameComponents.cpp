@@ -112,7 +112,13 @@
 #include "Scripts/Manager/TimerManager.h"
 #include "Scripts/Manager/TutorialFingerHintManager.h"
 #include "Scripts/System/CustomUpdate.h"
+#include "Scripts/UI/Bubbles/ChangerBubbleUI.h"
+#include "Scripts/UI/Bubbles/QuestBubbleUI.h"
+#include "Scripts/UI/Bubbles/ResourceBubbleUI.h"
+#include "Scripts/UI/Bubbles/ResourceChangeButtonUI.h"
+#include "Scripts/UI/Bubbles/ResourcePopUp.h"
 #include "Scripts/UI/GameScreenHandler.h"
+#include "Scripts/UI/InvestBubbleUI.h"
 #include "Scripts/UI/LandscapeLayout.h"
 #include "Scripts/UI/PanelButton.h"
 #include "Scripts/UI/PausePanel.h"
@@ -252,4 +258,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, ChangerAnimation);
   SALTMERE_COMPONENT(registry, TrashBoxAnimationHandler);
   SALTMERE_COMPONENT(registry, TrashChangeData);
+  // Bubbles and their rows.
+  SALTMERE_COMPONENT(registry, InvestBubbleUI);
+  SALTMERE_COMPONENT(registry, QuestBubbleUI);
+  SALTMERE_COMPONENT(registry, ResourceBubbleUI);
+  SALTMERE_COMPONENT(registry, ChangerBubbleUI);
+  SALTMERE_COMPONENT(registry, ResourceChangeButtonUI);
+  SALTMERE_COMPONENT(registry, ResourcePopUp);
 }
