@@ -8,7 +8,6 @@
 #include "Scripts/Components/Unlock/ResourceExchangeElement.h"
 #include "Scripts/System/LogSystem.h"
 #include "engine/assets/FieldVisitor.h"
-#include "engine/assets/Template.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
