@@ -64,55 +64,84 @@ class ChainTest : public FlowScene {
   void Go(std::vector<glm::vec3> route, const std::function<bool()>& done, int maxFrames) {
     const glm::vec3 there = route.back();
     route.pop_back();
-    for (const glm::vec3& point : route)
-      StepUntil([&] { return thumb_->SteerToward(point, 0.8f); }, 900);
-    StepUntil(
+    for (const glm::vec3& point : route) {
+      if (StepUntil([&] { return thumb_->SteerToward(point, 0.8f); }, 900) < 900) continue;
+      const glm::vec3 here = At(*player_);
+      ADD_FAILURE() << "stuck at (" << here.x << ", " << here.z << ") short of the waypoint ("
+                    << point.x << ", " << point.z << ")";
+    }
+    const int frames = StepUntil(
         [&] {
           thumb_->SteerToward(there, 0.4f);
           return done();
         },
         maxFrames);
     thumb_->Release();
+    if (frames < maxFrames) return;
+    const glm::vec3 here = At(*player_);
+    ADD_FAILURE() << "stuck at (" << here.x << ", " << here.z << ") on the way to (" << there.x
+                  << ", " << there.z << ") carrying " << carried_->ResourceCount()
+                  << " items, the machine holding "
+                  << Storage(Part("Recycler", "Input")).ResourceCount() << " in and "
+                  << Storage(Part("Recycler", "Output")).ResourceCount() << " out";
   }
   static glm::vec3 At(const engine::SceneObject& object) {
     return object.GetTransform().Position();
   }
   UnlockState HutState() { return Find("HutPlot")->GetComponent<EntityData>()->CurrentData->State; }
 
-  // Empties both piles: bottles into the machine, cans into the bin.
-  void ClearThePiles() {
-    engine::SceneObject& input = Part("Recycler", "Input");
-    const glm::vec3 front = At(input) + glm::vec3(-1.5f, 0.0f, -1.5f);
-    for (std::string_view name : {"PileNorth", "PileSouth"}) {
-      StorageBase& pile = Storage(*Find(name));
-      while (!pile.IsEmpty()) {
-        Go(
-            {At(*Find(name))}, [&] { return carried_->IsFull() || pile.IsEmpty(); }, 1200);
-        Go(
-            {front, At(input)}, [&] { return Carried(ResourceType::TRASH_PLASTIC) == 0; }, 1200);
-        Go(
-            {At(*Find("CanBin"))}, [&] { return Carried(ResourceType::TRASH_METAL) == 0; }, 1200);
-      }
-    }
+  // The way to a crate's front from wherever the player is: round the machine's outer side
+  // (`side` -1 west, 1 east) when coming from behind it.
+  std::vector<glm::vec3> Around(engine::SceneObject& crate, float side, glm::vec3 front) {
+    const glm::vec3 at = At(crate);
+    if (At(*player_).z < at.z) return {at + glm::vec3(0.0f, 0.0f, -2.6f), front};
+    return {at + glm::vec3(1.9f * side, 0.0f, 2.0f), at + glm::vec3(1.9f * side, 0.0f, -1.5f),
+            front};
   }
-  // Fetches the machine's plastic and pays it into the hut until it stands.
-  void BuildTheHut() {
+  // One errand a player would run next on the shore, each until it is done: bottles to the
+  // machine while it has room, cans to the bin, the machine's plastic to the hut, and otherwise
+  // more trash from the nearest pile that has some.
+  void RunAnErrand() {
+    engine::SceneObject& input = Part("Recycler", "Input");
     engine::SceneObject& output = Part("Recycler", "Output");
+    StorageBase& machine = Storage(input);
     StorageBase& made = Storage(output);
-    StorageBase& waiting = Storage(Part("Recycler", "Input"));
-    // Enough for one trip: a full back, or all the machine will make.
-    const auto loaded = [&] {
-      return carried_->IsFull() || Carried(ResourceType::PLASTIC) >= 6 ||
-             (Carried(ResourceType::PLASTIC) > 0 && made.IsEmpty() && waiting.IsEmpty());
-    };
-    const glm::vec3 front = At(output) + glm::vec3(0.0f, 0.0f, -2.0f);
-    for (int trip = 0; trip < 4 && HutState() != UnlockState::Open; ++trip) {
-      Go({front, At(output)}, loaded, 1800);
-      Go(
-          {front, At(*Find("HutPlot"))},
+    // The crates are solid; their zones reach a metre in front of them, where the player stands.
+    const glm::vec3 atInput = At(input) + glm::vec3(0.0f, 0.0f, -1.1f);
+    const glm::vec3 atOutput = At(output) + glm::vec3(0.0f, 0.0f, -1.1f);
+    // Round the output crate's far side on the way to the hut.
+    const glm::vec3 aside = At(output) + glm::vec3(1.9f, 0.0f, -1.5f);
+    const glm::vec3 behind = At(output) + glm::vec3(1.9f, 0.0f, 2.0f);
+    if (Carried(ResourceType::TRASH_PLASTIC) > 0 && !machine.IsFull())
+      return Go(
+          Around(input, -1.0f, atInput),
+          [&] { return Carried(ResourceType::TRASH_PLASTIC) == 0 || machine.IsFull(); }, 600);
+    if (Carried(ResourceType::TRASH_METAL) > 0)
+      return Go(
+          {At(*Find("CanBin"))}, [&] { return Carried(ResourceType::TRASH_METAL) == 0; }, 600);
+    if (Carried(ResourceType::PLASTIC) > 0 && (made.IsEmpty() || carried_->IsFull()))
+      return Go(
+          {aside, behind, At(*Find("HutPlot"))},
           [&] { return Carried(ResourceType::PLASTIC) == 0 || HutState() == UnlockState::Open; },
-          1200);
+          900);
+    if (!made.IsEmpty() && !carried_->IsFull())
+      return Go(
+          Around(output, 1.0f, atOutput), [&] { return made.IsEmpty() || carried_->IsFull(); },
+          600);
+    for (std::string_view name : {"PileWest", "PileSouth", "PileNorth", "PileCove"}) {
+      // An emptied pile is taken away.
+      engine::SceneObject* heap = Find(name);
+      if (!heap || carried_->IsFull()) continue;
+      const glm::vec3 there = At(*heap);
+      return Go(
+          {there}, [&] { return carried_->IsFull() || !Find(name); }, 900);
     }
+    // Nothing to carry yet: wait at the machine for its next item.
+    Go(
+        Around(output, 1.0f, atOutput), [&] { return !made.IsEmpty(); }, 600);
+  }
+  void FinishTheShore() {
+    for (int errand = 0; errand < 60 && HutState() != UnlockState::Open; ++errand) RunAnErrand();
   }
   Names Analytics() const { return AnalyticsFile::EventNames(Folder()); }
   int32_t GroveRise() {
@@ -129,8 +158,7 @@ TEST_F(ChainTest, TheShoreIsFinishedWithTheStickAloneAndTheGroveRisesOnceForGood
   const auto* guide = Find("Shore")->GetComponent<TutorialGuide>();
   ASSERT_EQ(guide->CurrentStep(), 0) << "a new game starts the guide at its first step";
 
-  ClearThePiles();
-  BuildTheHut();
+  FinishTheShore();
   ASSERT_EQ(HutState(), UnlockState::Open);
   EXPECT_EQ(guide->CurrentStep(), -1) << "paying for the hut is the guide's last step";
   EXPECT_EQ(DataManager::PlayerData()->TutorialLevel, 1);
