@@ -30,6 +30,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Spin.h"
+#include "engine/ui/Text.h"
 #include "support/BusRecorder.h"
 #include "support/GameFixture.h"
 
@@ -370,6 +371,48 @@ TEST_F(WidgetEntityTest, ARenderPropertyColourCanBeSetAndPutBack) {
   GEMP::Emit(SetRenderPropertyColor_Message(Entity::UIResourceImage, color, {}, true, 0));
   Step();
   EXPECT_EQ(shown(), (engine::Color{0.42f, 0.7f, 0.32f, 1})) << "the material's, from before";
+}
+
+TEST_F(WidgetEntityTest, AMissingSpriteFontOrTemplateInATemplateIsOneLineNamingItsObject) {
+  struct Case {
+    const char* child;
+    const char* named;
+  };
+  const Case cases[] = {
+      {R"({"name": "Coin", "components": [{"type": "RectTransform"},
+         {"type": "Image", "fields": {"sprite": "NoSuchIcon"}}]})",
+       "no sprite named \"NoSuchIcon\""},
+      {R"({"name": "Coin", "components": [{"type": "RectTransform"},
+         {"type": "Text", "fields": {"font": "NoSuchFont"}}]})",
+       "no font named \"NoSuchFont\""},
+      {R"({"name": "Coin", "template": "NoSuchBubble"})", "no template named \"NoSuchBubble\""},
+  };
+  for (const Case& c : cases) {
+    Log().lines.clear();
+    const std::string json = std::string(R"({"name": "Hud", "components": [{"type": "Canvas"}],
+      "children": [)") + c.child +
+                             "]}";
+    EXPECT_FALSE(TryLoad(json)) << c.named;
+    ASSERT_EQ(Log().lines.size(), 1u) << c.named;
+    const std::string& line = Log().lines[0].text;
+    EXPECT_NE(line.find(kSourceName), std::string::npos) << line;
+    EXPECT_NE(line.find("Hud"), std::string::npos) << line;
+    EXPECT_NE(line.find(c.named), std::string::npos) << line;
+  }
+}
+
+TEST_F(WidgetEntityTest, AMessageToAMissingEntityChangesNothingAndSaysNothing) {
+  auto& text = *Load(R"({"name": "canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "count", "components": [{"type": "RectTransform"}, {"type": "Text",
+      "fields": {"text": "5"}}, {"type": "GEMPUIEntityText", "fields": {
+      "Entity": "UIResourceCount", "ManualStart": false, "CustomData": {"CustomId": 1}}}]}]})")
+                    .GetComponentInChildren<engine::Text>();
+  Log().lines.clear();
+  GEMP::Emit(UISetText_Message(Entity::UIResourceCount, "9", EntityCustomData(2)));
+  GEMP::Emit(UISetText_Message(Entity::UITextBuildingInvestLeft, "9"));
+  GEMP::Emit(UIGridFill_Message(Entity::UIEntityEquipment, Elements(1, 3)));
+  EXPECT_EQ(text.GetText(), "5");
+  EXPECT_TRUE(Log().lines.empty());
 }
 
 }  // namespace
