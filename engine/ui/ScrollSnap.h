@@ -42,6 +42,7 @@ class ScrollSnap : public Component, public PointerHandler {
   void OnStart() override { Reinit(); }
   void OnUpdate() override;
   void OnPointerDown(const PointerEventData& data) override;
+  bool TakesDrag() const override { return true; }
   void OnDrag(const PointerEventData& data) override;
   void OnPointerUp(const PointerEventData& data) override;
 

@@ -38,6 +38,7 @@ class Scrollbar : public Component, public PointerHandler {
 
   void OnCreate() override;
   void OnPointerDown(const PointerEventData& data) override { SetFromPointer(data.position); }
+  bool TakesDrag() const override { return true; }
   void OnDrag(const PointerEventData& data) override { SetFromPointer(data.position); }
 
   Event<float> OnValueChanged;

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
@@ -152,8 +153,8 @@ TEST_F(ControlsTest, ScrollbarHandleCoversItsShareAndTravelsWithTheValue) {
   EXPECT_FLOAT_EQ(bar.Value(), 0.5f);
 }
 
-// A 200x100 viewport (x from 400 to 600) whose content holds three pages, with two dots for
-// the first two pages.
+// A 200x100 viewport (x from 400 to 600) whose content holds three pages, the first with a
+// button on it, with two dots for the first two pages.
 constexpr const char* kPagedView = R"({"name": "view", "components": [
     {"type": "RectTransform", "fields": {"sizeDelta": [200, 100]}},
     {"type": "Image"},
@@ -165,7 +166,9 @@ constexpr const char* kPagedView = R"({"name": "view", "components": [
       {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 1],
         "pivot": [0, 0.5], "sizeDelta": [10, 0]}}],
      "children": [
-       {"name": "page0", "components": [{"type": "RectTransform"}]},
+       {"name": "page0", "components": [{"type": "RectTransform"}], "children": [
+         {"name": "tile", "components": [{"type": "RectTransform"}, {"type": "Image"},
+           {"type": "Button"}]}]},
        {"name": "page1", "components": [{"type": "RectTransform"}]},
        {"name": "page2", "components": [{"type": "RectTransform"}]}]},
     {"id": "dots", "name": "dots", "children": [
@@ -229,6 +232,27 @@ TEST_F(PagedViewTest, ASwipeTurnsOnePageAShortDragSnapsBack) {
     StepUntil([&] { return !snap.IsSnapping(); }, 240);
     EXPECT_NEAR(ContentLeft(), 400.0f - 200.0f * static_cast<float>(c.page), 1e-2f) << c.dx;
   }
+}
+
+TEST_F(PagedViewTest, ADragThatStartsOnAButtonPagesTheViewAndClicksNothing) {
+  SceneObject& tile = *Find("tile");
+  int clicks = 0;
+  tile.GetComponent<engine::Button>()->AddClickListener([&] { ++clicks; });
+
+  engine::PointerEvents::Press(tile, {500, 500});
+  engine::PointerEvents::Drag({495, 500});  // within the threshold: still the button's
+  engine::PointerEvents::Release(tile, {495, 500});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(snap.CurrentPage(), 0);
+
+  engine::PointerEvents::Press(tile, {500, 500});
+  engine::PointerEvents::Drag({495, 500});
+  engine::PointerEvents::Drag({420, 500});
+  EXPECT_EQ(engine::PointerEvents::Current().Pressed(), &view) << "the view took the drag";
+  EXPECT_LT(ContentLeft(), 400.0f) << "and moves with it from the press";
+  engine::PointerEvents::Release(tile, {420, 500});
+  EXPECT_EQ(clicks, 1) << "no click after a drag";
+  EXPECT_EQ(snap.CurrentPage(), 1);
 }
 
 TEST_F(PagedViewTest, NoDraggingWhileTheScrollViewIsOff) {
