@@ -6,6 +6,8 @@
 #include "Scripts/Components/Animation/MoveAnimation.h"
 #include "Scripts/Components/AnimationEvent.h"
 #include "Scripts/Components/AnimationEventListener.h"
+#include "Scripts/Components/Building/BuildCell.h"
+#include "Scripts/Components/Building/BuildingProgressView.h"
 #include "Scripts/Components/ComponentKiller.h"
 #include "Scripts/Components/Enemy/EnemyMediator.h"
 #include "Scripts/Components/InteractableArea/AreaTrigger.h"
@@ -16,6 +18,12 @@
 #include "Scripts/Components/InteractableArea/StartInteractingArea.h"
 #include "Scripts/Components/InteractableArea/TakeDamageArea.h"
 #include "Scripts/Components/InteractableArea/TriggerObjectScaler.h"
+#include "Scripts/Components/Island/CellStateChangeProgressionTrigger.h"
+#include "Scripts/Components/Island/ComingSoonIslandProgression.h"
+#include "Scripts/Components/Island/FactoryHider.h"
+#include "Scripts/Components/Island/Island.h"
+#include "Scripts/Components/Island/IslandProgression.h"
+#include "Scripts/Components/Island/StorageCollectionProgressionTrigger.h"
 #include "Scripts/Components/Locator.h"
 #include "Scripts/Components/LookOnCamera.h"
 #include "Scripts/Components/MaterialInstance.h"
@@ -30,8 +38,14 @@
 #include "Scripts/Components/Player/PlayerMediator.h"
 #include "Scripts/Components/Player/PlayerSensor.h"
 #include "Scripts/Components/Player/RadialBarRepresenter.h"
+#include "Scripts/Components/Recycling/ChangerAnimation.h"
+#include "Scripts/Components/Recycling/TrashBoxAnimationHandler.h"
+#include "Scripts/Components/Recycling/TrashChangeData.h"
+#include "Scripts/Components/Recycling/TrashChanger.h"
 #include "Scripts/Components/RendererPropertySetter.h"
+#include "Scripts/Components/Resident/ResidentView.h"
 #include "Scripts/Components/Resource/CollectableResources.h"
+#include "Scripts/Components/Resource/FlyingResourceController.h"
 #include "Scripts/Components/Resource/GarbageAgent.h"
 #include "Scripts/Components/Resource/OutsideForceApplier.h"
 #include "Scripts/Components/Resource/ResourceAreaDrop.h"
@@ -61,6 +75,22 @@
 #include "Scripts/Components/Storage/StorageRepresenter.h"
 #include "Scripts/Components/Storage/StorageUnlocking.h"
 #include "Scripts/Components/Storage/UIStorageRepresenter.h"
+#include "Scripts/Components/Tutorial/TutorialGuide.h"
+#include "Scripts/Components/Unlock/Cell.h"
+#include "Scripts/Components/Unlock/CellInitializer.h"
+#include "Scripts/Components/Unlock/CellInvestEventTrigger.h"
+#include "Scripts/Components/Unlock/CellUnlockerView.h"
+#include "Scripts/Components/Unlock/Decoration.h"
+#include "Scripts/Components/Unlock/EntityData.h"
+#include "Scripts/Components/Unlock/House.h"
+#include "Scripts/Components/Unlock/InvestEntityData.h"
+#include "Scripts/Components/Unlock/InvestEntityData1.h"
+#include "Scripts/Components/Unlock/ResourceExchangeElement.h"
+#include "Scripts/Components/Unlock/StateChangeObject.h"
+#include "Scripts/Components/Unlock/UnlockArea.h"
+#include "Scripts/Components/Unlock/UnlockProgressViewResource.h"
+#include "Scripts/Components/Unlock/UnlockingByResource.h"
+#include "Scripts/Components/Unlock/WoodBridgeBlocker.h"
 #include "Scripts/Entities/Components/GEMPGOEntity.h"
 #include "Scripts/Entities/Components/GEMPGOEntityButton.h"
 #include "Scripts/Entities/Components/GEMPGOEntityRenderProperty.h"
@@ -93,7 +123,18 @@
 #include "Scripts/Manager/TimerManager.h"
 #include "Scripts/Manager/TutorialFingerHintManager.h"
 #include "Scripts/System/CustomUpdate.h"
+#include "Scripts/UI/Bubbles/ChangerBubbleUI.h"
+#include "Scripts/UI/Bubbles/QuestBubbleUI.h"
+#include "Scripts/UI/Bubbles/ResourceBubbleUI.h"
+#include "Scripts/UI/Bubbles/ResourceChangeButtonUI.h"
+#include "Scripts/UI/Bubbles/ResourcePopUp.h"
 #include "Scripts/UI/GameScreenHandler.h"
+#include "Scripts/UI/InvestBubbleUI.h"
+#include "Scripts/UI/LandscapeLayout.h"
+#include "Scripts/UI/PanelButton.h"
+#include "Scripts/UI/PausePanel.h"
+#include "Scripts/UI/ResourceCounterShelf.h"
+#include "Scripts/UI/SettingsToggle.h"
 #include "engine/assets/ComponentRegistry.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
@@ -185,6 +226,56 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, GarbageStackIniter);
   SALTMERE_COMPONENT(registry, GroundResourceElement);
   SALTMERE_COMPONENT(registry, GroundStackResource);
+
+  // Unlocking: saved states, their rule tables and followers.
+  SALTMERE_COMPONENT(registry, EntityData);
+  SALTMERE_COMPONENT(registry, CellInitializer);
+  SALTMERE_COMPONENT(registry, StateChangeObject);
+  SALTMERE_COMPONENT(registry, CellUnlockerView);
+  // Payments from the ledger shown as flights, and the buildings they build.
+  SALTMERE_COMPONENT(registry, FlyingResourceController);
+  // The game screen's counters, settings and pause.
+  SALTMERE_COMPONENT(registry, ResourceCounterShelf);
+  SALTMERE_COMPONENT(registry, SettingsToggle);
+  SALTMERE_COMPONENT(registry, PanelButton);
+  SALTMERE_COMPONENT(registry, PausePanel);
+  SALTMERE_COMPONENT(registry, LandscapeLayout);
+  SALTMERE_COMPONENT(registry, TutorialGuide);
+  // Investing: what is still owed, the pay-in area and the price panel.
+  SALTMERE_COMPONENT(registry, InvestEntityData);
+  SALTMERE_COMPONENT(registry, InvestEntityData1);
+  SALTMERE_COMPONENT(registry, UnlockArea);
+  SALTMERE_COMPONENT(registry, UnlockProgressViewResource);
+  SALTMERE_COMPONENT(registry, ResourceExchangeElement);
+  SALTMERE_COMPONENT(registry, BuildingProgressView);
+  SALTMERE_COMPONENT(registry, BuildCell);
+  SALTMERE_COMPONENT(registry, UnlockingByResource);
+  // Cells and what opening them completes.
+  SALTMERE_COMPONENT(registry, Cell);
+  SALTMERE_COMPONENT(registry, CellInvestEventTrigger);
+  SALTMERE_COMPONENT(registry, WoodBridgeBlocker);
+  SALTMERE_COMPONENT(registry, Decoration);
+  SALTMERE_COMPONENT(registry, House);
+  // The island chain: progression, islands, their factories, residents and triggers.
+  SALTMERE_COMPONENT(registry, IslandProgression);
+  SALTMERE_COMPONENT(registry, Island);
+  SALTMERE_COMPONENT(registry, FactoryHider);
+  SALTMERE_COMPONENT(registry, ResidentView);
+  SALTMERE_COMPONENT(registry, StorageCollectionProgressionTrigger);
+  SALTMERE_COMPONENT(registry, ComingSoonIslandProgression);
+  SALTMERE_COMPONENT(registry, CellStateChangeProgressionTrigger);
+  // Recycling: the machines, their look at work, trash boxes and the exchange table.
+  SALTMERE_COMPONENT(registry, TrashChanger);
+  SALTMERE_COMPONENT(registry, ChangerAnimation);
+  SALTMERE_COMPONENT(registry, TrashBoxAnimationHandler);
+  SALTMERE_COMPONENT(registry, TrashChangeData);
+  // Bubbles and their rows.
+  SALTMERE_COMPONENT(registry, InvestBubbleUI);
+  SALTMERE_COMPONENT(registry, QuestBubbleUI);
+  SALTMERE_COMPONENT(registry, ResourceBubbleUI);
+  SALTMERE_COMPONENT(registry, ChangerBubbleUI);
+  SALTMERE_COMPONENT(registry, ResourceChangeButtonUI);
+  SALTMERE_COMPONENT(registry, ResourcePopUp);
 
   // The further widgets and world entities: grids, controls, effects, world buttons and sprites.
   SALTMERE_COMPONENT(registry, GEMPGOEntityButton);

@@ -23,6 +23,7 @@ void DesignAnalyticLevel::SendAnalytic() {
   if (std::ranges::find(sent, _subcategory) != sent.end()) return;
   sent.push_back(_subcategory);
   DataManager::SavePlayerPrefs();
-  engine::Analytics::Current().DesignEvent("Level:" + std::to_string(_subcategory) + ":" +
-                                           std::string(NameOf(_outcome)));
+  std::string name("Level:");
+  name.append(std::to_string(_subcategory)).append(":").append(NameOf(_outcome));
+  engine::Analytics::Current().DesignEvent(name);
 }

@@ -60,6 +60,14 @@ std::shared_ptr<const engine::Template> GameUtils::ResourceViewPrefab(ResourceTy
   return found == views.end() || !found->second ? nullptr : found->second->Prefab;
 }
 
+std::shared_ptr<const engine::Sprite> GameUtils::ResourceSprite(ResourceType kind) {
+  const BaseDataScriptableObject* base = DataManager::BaseDataSO();
+  if (!base || !base->ResourceViewData) return nullptr;
+  const auto& views = base->ResourceViewData->ResourceViews;
+  const auto found = views.find(kind);
+  return found == views.end() || !found->second ? nullptr : found->second->Sptrite;
+}
+
 void GameUtils::CreateResourcePopUp(glm::vec3, ResourceType) {}
 
 int32_t GameUtils::GetEmiisionCount(int32_t spendResource) {

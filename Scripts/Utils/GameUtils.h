@@ -13,6 +13,7 @@
 
 namespace engine {
 class Collider;
+class Sprite;
 class Template;
 class Transform;
 }  // namespace engine
@@ -45,6 +46,8 @@ class GameUtils {
   // The model template of a kind's items and flights; null when the resource view data has no
   // entry for the kind or the entry names no model.
   static std::shared_ptr<const engine::Template> ResourceViewPrefab(ResourceType kind);
+  // The icon of a kind's items; null when the resource view data has no entry or no icon for it.
+  static std::shared_ptr<const engine::Sprite> ResourceSprite(ResourceType kind);
   // Starts one flying model of resourceType at fromPosition, unrotated, flying to `to`'s object
   // for flyTime seconds (parabolaHeight and fromTo as ResourceAgent::Init takes them);
   // onReachTarget, when given, runs once on arrival. Gives the flight's agent for this frame.

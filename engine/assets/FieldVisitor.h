@@ -121,6 +121,18 @@ class FieldVisitor {
     if (std::string reason = rebuild(); !reason.empty()) RejectField(name, std::move(reason));
   }
 
+  // A single value its owner cannot work with in every form (a resource kind that must name
+  // something the game can show): after the value is read, check() returns why it cannot stand
+  // (empty when it can), and a reason fails the read at this field, as a value of the wrong type
+  // would. A read that leaves the field out is not failed, whatever the value held.
+  template <class T>
+  requires(!FieldRecord<T> &&
+           !SelfVisitingField<T>) void Field(std::string_view name, T& value,
+                                             const std::function<std::string()>& check) {
+    Field(name, value);
+    if (std::string reason = check(); !reason.empty()) RejectField(name, std::move(reason));
+  }
+
   template <SelfVisitingField T>
   void Field(std::string_view name, T& field) {
     field.VisitAsField(*this, name);

@@ -176,7 +176,8 @@ void Scene::FlushDestroyed() {
       for (const auto& c : o->components_) c->MarkDead();
     }
     for (SceneObject* root : roots) root->GetTransform().SetParent(nullptr, false);
-    std::erase_if(objects_, [](const auto& o) { return o->destroyPending_; });
+    // Only this round's: an object destroyed from an OnDestroy above is torn down in the next.
+    std::erase_if(objects_, [](const auto& o) { return !o->IsAlive(); });
   }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/platform/Input.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
+#include <iterator>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/PointerListener.h"
@@ -40,6 +42,7 @@ glm::vec2 Input::KeyboardDirection() const {
 void Input::BeginFrame() {
   down_ = false;
   up_ = false;
+  std::fill(std::begin(keysDown_), std::end(keysDown_), false);
   // Handlers may feed more input while this frame's is applied; that waits for the next frame.
   std::vector<Event> events;
   events.swap(queued_);
@@ -68,7 +71,9 @@ void Input::Apply(const Release& release) {
 }
 
 void Input::Apply(const KeyChange& change) {
-  keys_[static_cast<int>(change.key)] = change.down;
+  const auto index = static_cast<size_t>(change.key);
+  if (change.down && !keys_[index]) keysDown_[index] = true;
+  keys_[index] = change.down;
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// The keys the game reads: the arrows and WASD steer, Escape backs out.
+// The keys the game reads: the arrows and WASD steer, Escape (and Android's back key) backs out.
 enum class Key { Up, Down, Left, Right, W, A, S, D, Escape, Count };
 
 // The primary pointer (the first mouse button or the first touch) and the keys, as of this
@@ -30,6 +30,9 @@ class Input : public EngineService {
   glm::vec2 PointerPosition() const;
 
   bool GetKey(Key key) const { return keys_[static_cast<int>(key)]; }
+  // Went down during this frame's input, even when it came up again in the same frame (a back
+  // key tapped between two frames).
+  bool GetKeyDown(Key key) const { return keysDown_[static_cast<int>(key)]; }
   // The arrows and WASD as a stick: x right, y up, length at most 1.
   glm::vec2 KeyboardDirection() const;
 
@@ -66,6 +69,7 @@ class Input : public EngineService {
   bool down_ = false;
   bool up_ = false;
   bool keys_[static_cast<int>(Key::Count)] = {};
+  bool keysDown_[static_cast<int>(Key::Count)] = {};
 };
 
 }  // namespace engine

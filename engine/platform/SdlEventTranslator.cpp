@@ -33,6 +33,7 @@ std::optional<Key> SteeringKey(SDL_Scancode scancode) {
     case SDL_SCANCODE_D:
       return Key::D;
     case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK:  // Android's back button
       return Key::Escape;
     default:
       return std::nullopt;

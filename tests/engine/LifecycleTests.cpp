@@ -181,3 +181,35 @@ TEST_F(LifecycleTest, ChildrenAddedToADoomedParentGoWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Destroys another object from its own OnDestroy, as a component that takes its helpers with it.
+class TakesAlong : public Component {
+ public:
+  explicit TakesAlong(SceneObject& other) : other_(&other) {}
+  void OnDestroy() override {
+    if (SceneObject* other = other_.Get()) other->GetScene().Destroy(*other);
+  }
+
+ private:
+  engine::Ref<SceneObject> other_;
+};
+
+TEST_F(LifecycleTest, AnObjectDestroyedFromOnDestroyGoesInTheSameFlush) {
+  SceneObject& helper = scene.CreateObject("helper");
+  helper.AddComponent<Probe>("helper");
+  SceneObject& owner = scene.CreateObject("owner");
+  owner.AddComponent<TakesAlong>(helper);
+  engine::Ref<SceneObject> helperRef = &helper;
+  engine.Frame(0.0f);
+  scene.Destroy(owner);
+  journal.clear();
+  engine.Frame(0.0f);
+  EXPECT_EQ(journal, (Journal{"helper:update", "helper:late", "helper:disable", "helper:destroy"}))
+      << "the helper gets its hooks before it is freed";
+  EXPECT_FALSE(helperRef);
+  EXPECT_TRUE(scene.Objects().empty());
+}
+
+}  // namespace

@@ -55,7 +55,7 @@ TEST_F(FactoryTest, ALevelComesFromTheBaseDataAtTheOrigin) {
     const char* name;
   };
   for (const Case& c :
-       {Case{LevelType::Tutorial, 0, "TutorialIsland"}, Case{LevelType::Normal, 0, "Island1"}}) {
+       {Case{LevelType::Tutorial, 0, "Archipelago"}, Case{LevelType::Normal, 0, "Archipelago"}}) {
     CreateLevelPrefab_Message request;
     request.Type = c.type;
     request.LevelIndex = c.index;

@@ -3,12 +3,17 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Scripts/Interfaces/ListenerInterfaces.h"
 #include "Scripts/Interfaces/Messages/AllMessages.h"
+#include "Scripts/Manager/BaseDataScriptableObject.h"
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/System/GEMP.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "support/GameFixture.h"
@@ -80,10 +85,14 @@ class FlowScene : public GameFixture {
     if (!root) throw LoadFailed("the start scene did not load");
     return *root;
   }
-  // The start scene played until the island's main screen shows; its character.
-  engine::SceneObject& LoadIsland() {
+  // The start scene played until the level's main screen shows; its character. The level is the
+  // one the game opens ("Archipelago", the chain of islands) or, for tests of single machines,
+  // "Playground": every kind of machine within a few steps of the start.
+  engine::SceneObject& LoadIsland(std::string_view level = "Playground") {
     Start();
-    Step(kLoadedFrames);
+    Step(1);
+    PlayLevels(level, level);
+    Step(kLoadedFrames - 1);
     if (!Shown("MainScreen")) {
       ADD_FAILURE() << "the main screen did not show";
       throw LoadFailed("the main screen did not show");
@@ -94,6 +103,20 @@ class FlowScene : public GameFixture {
       throw LoadFailed("the island has no Player");
     }
     return *player;
+  }
+  // Points the base data's tutorial level and its first normal level at these templates; in the
+  // first frame, before the level stage reads them.
+  void PlayLevels(std::string_view tutorial, std::string_view normal) {
+    BaseDataScriptableObject* data = DataManager::BaseDataSO();
+    if (!data) throw LoadFailed("the base data did not load in the first frame");
+    data->TutorialLevel = LevelTemplate(tutorial);
+    data->LevelInfoList.at(0).Prefab = LevelTemplate(normal);
+  }
+  static std::shared_ptr<const engine::Template> LevelTemplate(std::string_view name) {
+    auto& assets = engine::Engine::Current().Service<engine::AssetDatabase>();
+    auto loaded = assets.Load<engine::Template>(std::string(name));
+    if (!loaded) throw LoadFailed(std::string("no level template ").append(name));
+    return loaded;
   }
   // A progress record already on disk, as a returning player has it.
   static void SaveProgress(int32_t tutorialLevel, int32_t currentLevel) {

@@ -80,8 +80,9 @@ TEST_F(IslandScreenshotTest, ShowsTheGroundTheCharacterWhereTheCameraPutsItAndTh
   EXPECT_GT(body.b, body.g + 20);
 
   // The coin counter's "125": white ink inside its rectangle, as wide as the font lays it out,
-  // against the rectangle's right edge, where the counter aligns it.
-  engine::SceneObject& counter = *Find("ResourceCount_CURRENCY");
+  // against the rectangle's left edge, beside the icon, where the counter aligns it.
+  engine::SceneObject& counter =
+      Find("ResourceCount_CURRENCY")->GetTransform().GetChild(1)->GetSceneObject();
   ASSERT_EQ(counter.GetComponent<engine::Text>()->GetText(), "125");
   const engine::Rect rect = counter.GetComponent<engine::RectTransform>()->WorldRect();
   std::optional<int> inkLeft;
@@ -103,7 +104,7 @@ TEST_F(IslandScreenshotTest, ShowsTheGroundTheCharacterWhereTheCameraPutsItAndTh
   const int ink = *inkRight - *inkLeft + 1;
   EXPECT_LE(ink, font->Measure("125", pixelSize));
   EXPECT_GT(ink, font->Measure("12", pixelSize));
-  EXPECT_NEAR(*inkRight, rect.Max().x, 4.0f);
+  EXPECT_NEAR(*inkLeft, rect.min.x, 4.0f);
 }
 
 }  // namespace

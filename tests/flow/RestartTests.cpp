@@ -82,7 +82,7 @@ TEST_F(RestartTest, RestartAfterCompletionCommitsAfterFailureDiscards) {
     SCOPED_TRACE(c.what);
     Loaded();
     const int32_t kept = Currency(false);
-    const engine::SceneObject* level = Find("TutorialIsland");
+    const engine::SceneObject* level = Find("Archipelago");
     ResourceManager::AddResourceByType(ResourceType::CURRENCY, 5, true);
     if (c.fail) {
       GEMP::Emit(PlayerFail_Message(0));
@@ -98,7 +98,7 @@ TEST_F(RestartTest, RestartAfterCompletionCommitsAfterFailureDiscards) {
     EXPECT_EQ(Currency(false), kept + c.currencyGain);
     EXPECT_EQ(Currency(true), 0);
     EXPECT_FALSE(Scene().FindObjectOfType<GameManager>()->PlayerFailed());
-    EXPECT_EQ(Find("TutorialIsland"), level) << "a restart keeps the level object";
+    EXPECT_EQ(Find("Archipelago"), level) << "a restart keeps the level object";
     EXPECT_TRUE(Shown("MainScreen"));
     EXPECT_FALSE(Shown("TitleScreen"));
     std::vector<float> tenths;
@@ -108,7 +108,7 @@ TEST_F(RestartTest, RestartAfterCompletionCommitsAfterFailureDiscards) {
     EXPECT_EQ(probe->analytics.back(), (Analytics{AnalyticsType::StartLevel, c.level, {}, {}}));
 
     Scene().Destroy(*Find("StartScene"));
-    Scene().Destroy(*Find("TutorialIsland"));
+    Scene().Destroy(*Find("Archipelago"));
     Step(1);
     ResetStaticServices();
   }

@@ -178,12 +178,15 @@ TEST_F(StartUpTest, TheSavedTutorialCounterPicksTheLevelTemplate) {
     const char* level;
     const char* notLevel;
   };
-  for (const Case& c : {Case{0, "TutorialIsland", "Island1"}, Case{1, "Island1", "TutorialIsland"},
-                        Case{3, "Island1", "TutorialIsland"}}) {
+  // The game names one level for both; two here, to tell which one was taken.
+  for (const Case& c : {Case{0, "Playground", "Archipelago"}, Case{1, "Archipelago", "Playground"},
+                        Case{3, "Archipelago", "Playground"}}) {
     SCOPED_TRACE(c.tutorialLevel);
     SaveProgress(c.tutorialLevel, 1);
     engine::SceneObject& root = Start();
-    Step(40);
+    Step(1);
+    PlayLevels("Playground", "Archipelago");
+    Step(39);
     const engine::SceneObject* level = Find(c.level);
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(Find(c.notLevel), nullptr);

@@ -94,7 +94,7 @@ TEST_F(WalkingTest, AReturningPlayerStandsWhereTheSaveLeftItOnTheFirstIsland) {
   DataManager::ResetForTests();
 
   PlayIsland();
-  ASSERT_NE(Find("Island1"), nullptr);
+  ASSERT_NE(Find("Playground"), nullptr);
   EXPECT_EQ(PlayerAt(), glm::vec3(5, 0, -6));
   const glm::vec3 cameraPoint = Find("CameraParent")->GetTransform().Position();
   EXPECT_NEAR(glm::distance(Find("CameraRig")->GetTransform().Position(), cameraPoint), 0.0f,

@@ -109,4 +109,23 @@ TEST_F(InputTest, KeyboardDirectionIsAStickOfLengthAtMostOne) {
   }
 }
 
+// A back key tapped between two frames still reaches the frame after, and a held key is one
+// press however long it stays down.
+TEST_F(InputTest, AKeyGoesDownForOneFrameEvenWhenReleasedBeforeIt) {
+  input.SetKey(Key::Escape, true);
+  input.SetKey(Key::Escape, false);
+  Step();
+  EXPECT_TRUE(input.GetKeyDown(Key::Escape));
+  EXPECT_FALSE(input.GetKey(Key::Escape));
+  Step();
+  EXPECT_FALSE(input.GetKeyDown(Key::Escape)) << "only the frame it went down in";
+  input.SetKey(Key::Up, true);
+  Step();
+  EXPECT_TRUE(input.GetKeyDown(Key::Up));
+  input.SetKey(Key::Up, true);
+  Step();
+  EXPECT_FALSE(input.GetKeyDown(Key::Up)) << "still held is no new press";
+  EXPECT_FALSE(input.GetKeyDown(Key::Escape));
+}
+
 }  // namespace

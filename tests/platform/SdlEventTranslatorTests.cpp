@@ -193,11 +193,11 @@ TEST_F(TranslatorTest, SteeringKeysAreHeldFromDownToUpByPosition) {
   const struct {
     SDL_Scancode scancode;
     Key key;
-  } keys[] = {{SDL_SCANCODE_UP, Key::Up},        {SDL_SCANCODE_DOWN, Key::Down},
-              {SDL_SCANCODE_LEFT, Key::Left},    {SDL_SCANCODE_RIGHT, Key::Right},
-              {SDL_SCANCODE_W, Key::W},          {SDL_SCANCODE_A, Key::A},
-              {SDL_SCANCODE_S, Key::S},          {SDL_SCANCODE_D, Key::D},
-              {SDL_SCANCODE_ESCAPE, Key::Escape}};
+  } keys[] = {{SDL_SCANCODE_UP, Key::Up},         {SDL_SCANCODE_DOWN, Key::Down},
+              {SDL_SCANCODE_LEFT, Key::Left},     {SDL_SCANCODE_RIGHT, Key::Right},
+              {SDL_SCANCODE_W, Key::W},           {SDL_SCANCODE_A, Key::A},
+              {SDL_SCANCODE_S, Key::S},           {SDL_SCANCODE_D, Key::D},
+              {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape}};
   const engine::Input& input = engine::Input::Current();
   for (const auto& k : keys) {
     Feed({KeyEvent(SDL_KEYDOWN, k.scancode)});

@@ -1,10 +1,35 @@
 #include "Scripts/Manager/Data/SaveRecords.h"
 
+#include <algorithm>
+#include <string>
+
+#include "Scripts/System/LogSystem.h"
 #include "engine/assets/FieldVisitor.h"
 
+namespace {
+
+// A state this game never writes: the nearest of the three, with one line naming the object.
+UnlockState ClampedState(int32_t saved, const std::string& hash) {
+  const int32_t clamped = std::clamp(saved, static_cast<int32_t>(UnlockState::Locked),
+                                     static_cast<int32_t>(UnlockState::Open));
+  if (clamped != saved) {
+    std::string line = "Saved state ";
+    line.append(std::to_string(saved)).append(" of \"").append(hash);
+    line.append("\" is not Locked, Unlocked or Open; taken as ").append(std::to_string(clamped));
+    LogSystem::Log(line, LogSystem::LogImportance::important, LogSystem::NotificationType::Warning);
+  }
+  return static_cast<UnlockState>(clamped);
+}
+
+}  // namespace
+
+// The state is read as a plain number, so that a bad one costs that record its state rather
+// than make the whole progress file unreadable, as a strict enumeration would.
 void EntityDataType::Fields(engine::FieldVisitor& v) {
   v.Field("Hash", Hash);
-  v.Field("State", State);
+  int32_t state = static_cast<int32_t>(State);
+  v.Field("State", state);
+  State = ClampedState(state, Hash);
 }
 
 void InvestResourceEntityDataBase::Fields(engine::FieldVisitor& v) {

@@ -1,0 +1,82 @@
+#include "Scripts/Components/Island/IslandProgression.h"
+
+#include "Scripts/Components/Island/Island.h"
+#include "Scripts/System/GEMP.h"
+#include "Scripts/System/LogSystem.h"
+#include "engine/assets/FieldVisitor.h"
+#include "engine/core/SceneObject.h"
+
+IslandProgression::~IslandProgression() = default;
+
+void IslandProgression::Fields(engine::FieldVisitor& v) {
+  v.Field("_completeIslandConditionList", _completeIslandConditionList,
+          [this] { return CheckConditions(); });
+}
+
+std::string IslandProgression::CheckConditions() const {
+  if (_completeIslandConditionList.empty()) return "the chain has no island condition";
+  for (size_t i = 0; i < _completeIslandConditionList.size(); ++i)
+    if (_completeIslandConditionList[i].Remaining().empty())
+      return "condition " + std::to_string(i) +
+             " lists no progression, so its island would never finish";
+  return {};
+}
+
+void IslandProgression::OnCreate() {
+  // A template that gave the list was checked as it loaded; this catches one that left it out.
+  if (_completeIslandConditionList.empty())
+    LogSystem::LogMissingSetting("IslandProgression", GetSceneObject().Name(),
+                                 "_completeIslandConditionList");
+  GEMP::AddAllInterfaceListeners(this);
+  for (size_t i = 0; i < _completeIslandConditionList.size(); ++i)
+    if (Island* island = _completeIslandConditionList[i].Island())
+      island->Init(static_cast<int32_t>(i) + 1);
+  // Current from creation rather than from start: the triggers report as they start, and the
+  // order in which components start must not lose their reports.
+  Listen(0);
+}
+
+void IslandProgression::OnDestroy() {
+  StopListening();
+  GEMP::RemoveAllInterfaceListeners(this);
+}
+
+void IslandProgression::I_IslandProgression(Payload* data) {
+  const auto* message = As<IslandProgression_Message>(data);
+  CompleteIslandCondition* condition = Current();
+  if (message && condition) condition->CheckProgression(message->Type);
+}
+
+CompleteIslandCondition* IslandProgression::Current() {
+  if (_currentCompleteCondition < 0) return nullptr;
+  return &_completeIslandConditionList[static_cast<size_t>(_currentCompleteCondition)];
+}
+
+void IslandProgression::Listen(int32_t index) {
+  if (index >= static_cast<int32_t>(_completeIslandConditionList.size())) return;
+  _currentCompleteCondition = index;
+  _completeHandler = Current()->OnComplete.Add([this] { CompleteCurrent(); });
+}
+
+void IslandProgression::StopListening() {
+  if (CompleteIslandCondition* condition = Current())
+    condition->OnComplete.Remove(_completeHandler);
+  _currentCompleteCondition = -1;
+  _completeHandler = 0;
+}
+
+void IslandProgression::CompleteCurrent() {
+  Island* finished = Current()->Island();
+  StopListening();
+  const size_t nextIndex = static_cast<size_t>(_currentIslandIndex) + 1;
+  Island* next = nextIndex < _completeIslandConditionList.size()
+                     ? _completeIslandConditionList[nextIndex].Island()
+                     : nullptr;
+  if (finished) finished->FinishClean(next);
+  const int32_t oldest = _currentIslandIndex - kFinishedIslandsKept;
+  if (oldest >= 0)
+    if (Island* island = _completeIslandConditionList[static_cast<size_t>(oldest)].Island())
+      island->Hide();
+  ++_currentIslandIndex;
+  Listen(_currentIslandIndex);
+}

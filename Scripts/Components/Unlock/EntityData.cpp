@@ -1,0 +1,51 @@
+#include "Scripts/Components/Unlock/EntityData.h"
+
+#include <string>
+
+#include "Scripts/Manager/DataManager.h"
+#include "Scripts/Manager/PlayerPrefsDataObject.h"
+#include "Scripts/System/LogSystem.h"
+#include "engine/assets/FieldVisitor.h"
+#include "engine/core/SceneObject.h"
+
+namespace {
+
+// The scene's form of the record: the state by name or number, one of the three, so that a
+// wrong one fails the template's load. The progress file's own form (EntityDataType) is read
+// leniently instead, as a bad saved state must not cost the whole file.
+struct SceneRecord {
+  EntityDataType& record;
+
+  void Fields(engine::FieldVisitor& v) {
+    v.Field("Hash", record.Hash);
+    v.Field("State", record.State);
+  }
+};
+
+}  // namespace
+
+void EntityData::Fields(engine::FieldVisitor& v) {
+  SceneRecord scene{*CurrentData};
+  v.Field("CurrentData", scene);
+}
+
+void EntityData::OnCreate() {
+  Init();
+  ChangeState(CurrentData->State);
+}
+
+void EntityData::Init() {
+  if (CurrentData->Hash.empty()) {
+    LogSystem::Log(std::string("Entitty hash is empty - ").append(GetSceneObject().Name()),
+                   LogSystem::LogImportance::veryImportant, LogSystem::NotificationType::Error);
+    return;
+  }
+  PlayerPrefsDataObject* save = DataManager::PlayerData();
+  if (!save) return;
+  CurrentData = save->EntityDataList.FindOrAdd(CurrentData->Hash, CurrentData);
+}
+
+void EntityData::ChangeState(UnlockState newState) {
+  CurrentData->State = newState;
+  OnChangeState.Invoke(newState);
+}

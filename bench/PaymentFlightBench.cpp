@@ -1,0 +1,83 @@
+// One frame of the island a new game opens while the player pays 500 coins from the ledger into
+// a receiver beside them: a counted flight whenever the acceleration table lets one go, each
+// carrying the table's amount per flight, so that the burst speeds up and the air fills with
+// coins until the last lands; then the payment starts again. Headless (logic, collision and the
+// gathering of what would be drawn), with the allocations each frame makes and the counted
+// flights in the air on average.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "Scripts/Components/Resource/FlyingResourceController.h"
+#include "Scripts/Manager/ResourceManager.h"
+#include "bench/AllocationCounter.h"
+#include "bench/IslandGame.h"
+#include "engine/core/Transform.h"
+
+namespace {
+
+constexpr int32_t kPayment = 500;
+
+// The payment as a caller makes it: what is still owed, charged from the ledger at launch.
+class Payment {
+ public:
+  Payment(FlyingResourceController& receiver, engine::SceneObject& payer)
+      : receiver_(receiver), payer_(payer) {}
+
+  void Start() {
+    ResourceManager::AddResourceByType(ResourceType::CURRENCY, kPayment, false);
+    owed_ = kPayment;
+  }
+  bool Done() const { return owed_ == 0 && receiver_.FlyObjectsCount == 0; }
+  // One try a frame, as a player holding the button does.
+  void Frame() {
+    if (owed_ == 0) return;
+    receiver_.CreateResourceView(
+        payer_.GetTransform().Position(), receiver_.GetTransform(), {ResourceType::CURRENCY, owed_},
+        [this](const PlayerResourceType& paid) {
+          ResourceManager::SpendResourceByType(paid, true, false);
+          owed_ = std::max(0, owed_ - paid.Count);
+        },
+        nullptr, false);
+  }
+
+ private:
+  FlyingResourceController& receiver_;
+  engine::SceneObject& payer_;
+  int32_t owed_ = 0;
+};
+
+void BM_PaymentFlightFrame(benchmark::State& state) {
+  bench::IslandGame game;
+  if (!game.Load()) {
+    state.SkipWithError("the start scene did not load");
+    return;
+  }
+  engine::Engine& engine = game.Engine();
+  engine::SceneObject& site = engine.GetScene().CreateObject("Site");
+  site.GetTransform().SetPosition(game.Player().GetTransform().Position() + glm::vec3(0, 0, 3));
+  auto& receiver = site.AddComponent<FlyingResourceController>();
+  game.Settle();
+  game.GatherHeadless();
+
+  Payment payment(receiver, game.Player());
+  payment.Start();
+  double inAir = 0.0;
+  int payments = 0;
+  bench::AllocationProbe allocations(state);
+  for (auto _ : state) {
+    payment.Frame();
+    engine.RunFrames(1, 1.0f / 60.0f);
+    inAir += receiver.FlyObjectsCount;
+    if (payment.Done()) {
+      payment.Start();
+      ++payments;
+    }
+  }
+  allocations.Report();
+  state.counters["in_air"] = benchmark::Counter(inAir, benchmark::Counter::kAvgIterations);
+  state.counters["payments"] = payments;
+}
+BENCHMARK(BM_PaymentFlightFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
