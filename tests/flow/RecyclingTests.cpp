@@ -18,7 +18,7 @@
 
 namespace {
 
-// A recycling machine placed on the tutorial island as the level is built, played with the
+// A recycling machine placed on the playground as the level is built, played with the
 // on-screen stick only: trash from the pile goes into its input, comes out as material and is
 // carried away. The machine's cycle follows the wall clock, which runs with game time here.
 class RecyclingTest : public FlowScene {
@@ -32,7 +32,9 @@ class RecyclingTest : public FlowScene {
 
   void PlayIslandWithMachine() {
     Start();
-    StepUntil([&] { return Find("TutorialIsland") != nullptr; }, kLoadedFrames);
+    Step(1);
+    PlayLevels("Playground", "Playground");
+    StepUntil([&] { return Find("Playground") != nullptr; }, kLoadedFrames);
     Load(R"({"template": "RecyclingMachine", "name": "Recycler",
              "transform": {"position": [2, 0, -11]},
              "fields": {
@@ -40,7 +42,7 @@ class RecyclingTest : public FlowScene {
                            "ChangeTime": 1.5},
                "input": {"Hash": "test-recycler-in"},
                "output": {"Hash": "test-recycler-out"}}})",
-         Find("TutorialIsland"));
+         Find("Playground"));
     Step(kLoadedFrames);
     ASSERT_TRUE(Shown("MainScreen"));
     player_ = Find("Player");
