@@ -1,18 +1,7 @@
 #include "Scripts/Components/RendererPropertySetter.h"
 
-#include "engine/render/PropertyId.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-
-namespace {
-
-template <class T, class Map>
-void Merge(const std::vector<NamedRendererProperty<T>>& named, Map& byId) {
-  for (const NamedRendererProperty<T>& entry : named)
-    byId[engine::PropertyId::FromName(entry.Property)] = entry.Value;
-}
-
-}  // namespace
 
 void RendererPropertySetter::Fields(engine::FieldVisitor& v) {
   v.Field("Colors", _sceneColors);
@@ -22,9 +11,9 @@ void RendererPropertySetter::Fields(engine::FieldVisitor& v) {
 }
 
 void RendererPropertySetter::OnCreate() {
-  Merge(_sceneColors, Colors);
-  Merge(_sceneTextures, Textures);
-  Merge(_sceneFloats, Floats);
+  engine::MergeByPropertyId(_sceneColors, Colors);
+  engine::MergeByPropertyId(_sceneTextures, Textures);
+  engine::MergeByPropertyId(_sceneFloats, Floats);
 }
 
 void RendererPropertySetter::OnStart() {

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "Scripts/Components/NamedRendererProperty.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/NamedRendererProperty.h"
 
 namespace engine {
 class Renderer;
@@ -41,9 +41,9 @@ class RendererPropertySetter : public engine::Component {
   void ApplyTo(engine::Renderer& renderer);
 
   // What the scene wrote, by name; merged into the maps when created.
-  std::vector<NamedRendererProperty<engine::Color>> _sceneColors;
-  std::vector<NamedRendererProperty<std::shared_ptr<const engine::Texture>>> _sceneTextures;
-  std::vector<NamedRendererProperty<float>> _sceneFloats;
+  std::vector<engine::NamedRendererProperty<engine::Color>> _sceneColors;
+  std::vector<engine::NamedRendererProperty<std::shared_ptr<const engine::Texture>>> _sceneTextures;
+  std::vector<engine::NamedRendererProperty<float>> _sceneFloats;
 
   bool _setOncePerStart = false;
   bool _oneStarted = false;

@@ -21,6 +21,18 @@ SceneObject* Report(const TemplateError& error) {
 
 Templates::Templates(Engine& engine) : engine_(engine), registry_(&ComponentRegistry::Global()) {}
 
+std::shared_ptr<const Template> Templates::Load(std::string_view templateName) {
+  return engine_.Service<AssetDatabase>().Load<Template>(std::string(templateName));
+}
+
+bool Templates::Exists(std::string_view templateName) const {
+  return engine_.Service<AssetDatabase>().Exists<Template>(templateName);
+}
+
+std::filesystem::path Templates::Folder() const {
+  return engine_.Service<AssetDatabase>().Root() / Template::kAssetFolder;
+}
+
 SceneObject* Templates::Instantiate(std::string_view templateName, SceneObject* parent) {
   AssetDatabase& assets = engine_.Service<AssetDatabase>();
   const std::string name(templateName);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <string_view>
 
 #include "engine/core/EngineService.h"
@@ -24,6 +26,13 @@ class Templates : public EngineService {
   void SetRegistry(const ComponentRegistry& registry) { registry_ = &registry; }
   const ComponentRegistry& Registry() const { return *registry_; }
 
+  // The template of that name, parsed once and shared, for code that makes many copies of it.
+  // Null when there is none, without a line (the caller says who wanted it), or when the file is
+  // broken, with that file's one error line.
+  std::shared_ptr<const Template> Load(std::string_view templateName);
+  bool Exists(std::string_view templateName) const;
+  // Where templates are looked for, for error lines.
+  std::filesystem::path Folder() const;
   // The root of the new tree, under parent with the template's local transform values.
   SceneObject* Instantiate(std::string_view templateName, SceneObject* parent = nullptr);
   // The same from a template already loaded (a template field of an asset); sourceName stands

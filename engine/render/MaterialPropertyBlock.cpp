@@ -21,11 +21,15 @@ const std::shared_ptr<const Texture>* MaterialPropertyBlock::FindTexture(int32_t
 const float* MaterialPropertyBlock::FindFloat(int32_t id) const {
   return Find(floats_, id);
 }
+const glm::vec4* MaterialPropertyBlock::FindVector(int32_t id) const {
+  return Find(vectors_, id);
+}
 
 void MaterialPropertyBlock::Clear() {
   colors_.clear();
   textures_.clear();
   floats_.clear();
+  vectors_.clear();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/PointerEvents.h"
 
+#include <glm/geometric.hpp>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -23,6 +24,12 @@ std::vector<PointerHandler*> HandlersOf(const SceneObject& object) {
     if (auto* handler = dynamic_cast<PointerHandler*>(component.get()))
       if (component->Enabled()) handlers.push_back(handler);
   return handlers;
+}
+
+bool TakesDrag(const SceneObject& object) {
+  for (const PointerHandler* handler : HandlersOf(object))
+    if (handler->TakesDrag()) return true;
+  return false;
 }
 
 template <class Event>
@@ -93,8 +100,21 @@ void PointerEvents::PointerUp(glm::vec2 screenPoint) {
 }
 
 void PointerEvents::PointerMove(glm::vec2 screenPoint) {
+  if (!pressed_) return;
+  if (glm::distance(screenPoint, pressPosition_) > kDragThreshold) HandOverDrag(screenPoint);
   if (SceneObject* pressed = pressed_.Get())
     Deliver(*pressed, {screenPoint, pressPosition_}, &PointerHandler::OnDrag);
+}
+
+void PointerEvents::HandOverDrag(glm::vec2 position) {
+  SceneObject* pressed = pressed_.Get();
+  if (!pressed || TakesDrag(*pressed)) return;
+  SceneObject* taker = pressed->Parent();
+  while (taker && !TakesDrag(*taker)) taker = taker->Parent();
+  if (!taker) return;
+  pressed_ = taker;
+  Deliver(*pressed, {position, pressPosition_}, &PointerHandler::OnPointerUp);
+  Deliver(*taker, {pressPosition_, pressPosition_}, &PointerHandler::OnPointerDown);
 }
 
 SceneObject* PointerEvents::TargetUnder(const Scene& scene, glm::vec2 screenPoint) {

@@ -12,11 +12,18 @@ class Scene;
 class SceneObject;
 
 // The primary pointer's dispatcher. Drags and up go to the object that took the down; a click
-// follows when the pointer comes up over that same object. The input layer calls
-// PointerDown/PointerUp with screen points; tests and scripted input name the object with
-// Press/Release/Click.
+// follows when the pointer comes up over that same object. When the pointer moves farther than
+// kDragThreshold from where it went down on an object none of whose handlers takes drags, and an
+// object above it has one that does, the press moves there: the first object hears its pointer
+// go up (and no click), the other a down at the press position and the drags from then on. The
+// input layer calls PointerDown/PointerUp with screen points; tests and scripted input name the
+// object with Press/Release/Click.
 class PointerEvents : public EngineService, public PointerListener {
  public:
+  // Pixels the pointer may move before a press on an element counts as a drag of the view around
+  // it.
+  static constexpr float kDragThreshold = 10.0f;
+
   static PointerEvents& Current();
 
   static void Press(SceneObject& target, glm::vec2 position);
@@ -41,6 +48,8 @@ class PointerEvents : public EngineService, public PointerListener {
  private:
   void Down(SceneObject* target, glm::vec2 position);
   void Up(SceneObject* over, glm::vec2 position);
+  // Hands the press to the nearest object above the pressed one that takes drags, if any.
+  void HandOverDrag(glm::vec2 position);
 
   Ref<SceneObject> pressed_;
   glm::vec2 pressPosition_{0.0f, 0.0f};

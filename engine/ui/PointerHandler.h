@@ -23,6 +23,10 @@ class PointerHandler {
   virtual void OnDrag(const PointerEventData&) {}
   virtual void OnPointerEnter(const PointerEventData&) {}
   virtual void OnPointerExit(const PointerEventData&) {}
+  // Whether this handler moves with a drag (a scroll view, a slider). A drag that begins on an
+  // element with no such handler, such as a button on a page of a scroll view, is handed on to
+  // the nearest object above it that has one.
+  virtual bool TakesDrag() const { return false; }
 };
 
 }  // namespace engine

@@ -32,15 +32,29 @@ Rect MapRect(const Rect& rect, const Transform* from, const Transform* to) {
   return {low, high - low};
 }
 
+using KeptPositions = std::vector<std::pair<RectTransform*, glm::vec2>>;
+
+// Depth first, inactive ones included.
+void KeepPositionsBelow(const SceneObject& object, KeptPositions& kept) {
+  if (RectTransform* element = object.GetComponent<RectTransform>())
+    kept.emplace_back(element, element->AnchoredPosition());
+  for (const Transform* child : object.GetTransform().Children())
+    KeepPositionsBelow(child->GetSceneObject(), kept);
+}
+
 }  // namespace
 
 void RectTransform::KeepAnchoredPositions(SceneObject& root, const std::function<void()>& change) {
-  std::vector<std::pair<RectTransform*, glm::vec2>> kept;
-  for (RectTransform* element : root.GetComponentsInChildren<RectTransform>(true))
-    kept.emplace_back(element, element->AnchoredPosition());
+  // One list for every reshape, so that widgets animating a size or an anchor every frame (a
+  // slider's fill) allocate nothing. A change that reshapes again works past this call's part.
+  static KeptPositions kept;
+  const size_t begin = kept.size();
+  KeepPositionsBelow(root, kept);
+  const size_t end = kept.size();
   change();
   // Depth-first order: each parent is final before its children are placed inside it.
-  for (const auto& [element, position] : kept) element->SetAnchoredPosition(position);
+  for (size_t i = begin; i < end; ++i) kept[i].first->SetAnchoredPosition(kept[i].second);
+  kept.resize(begin);
 }
 
 void RectTransform::Fields(FieldVisitor& v) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/EnabledInstances.h"
@@ -88,19 +89,15 @@ void ScrollRect::SetNormalizedPosition(int axis, float value) {
 }
 
 ScrollRect::ListenerId ScrollRect::AddValueChangedListener(ValueChanged listener) {
-  listeners_.emplace_back(nextListenerId_, std::move(listener));
-  return nextListenerId_++;
+  return valueChanged_.Add(std::move(listener));
 }
 
 void ScrollRect::RemoveValueChangedListener(ListenerId id) {
-  std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+  valueChanged_.Remove(id);
 }
 
 void ScrollRect::NotifyValueChanged() {
-  const glm::vec2 position = NormalizedPosition();
-  // Listeners may add or remove listeners; this round goes to those present when it began.
-  const auto listeners = listeners_;
-  for (const auto& [id, listener] : listeners) listener(position);
+  valueChanged_.Invoke(NormalizedPosition());
 }
 
 }  // namespace engine

@@ -2,10 +2,10 @@
 
 #include <functional>
 #include <glm/vec2.hpp>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Rect.h"
 
@@ -70,8 +70,8 @@ class ScrollRect : public Component {
   Ref<RectTransform> viewport_;
   bool horizontal_ = true;
   bool vertical_ = true;
-  std::vector<std::pair<ListenerId, ValueChanged>> listeners_;
-  ListenerId nextListenerId_ = 1;
+  // Moving the content every frame (a page gliding into place) tells them without allocating.
+  Event<glm::vec2> valueChanged_;
 };
 
 }  // namespace engine

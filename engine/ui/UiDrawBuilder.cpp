@@ -7,6 +7,9 @@
 #include <glm/mat4x4.hpp>
 #include <limits>
 #include <span>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
@@ -44,6 +47,8 @@ struct Item {
   Kind kind = Kind::Image;
   const Component* graphic = nullptr;
   const RectTransform* element = nullptr;
+  // The button on the same object, whose state may tint the graphic.
+  const Button* button = nullptr;
   Context context;
   // Element units to world units (screen pixels in screen space).
   glm::mat4 toWorld{1.0f};
@@ -130,15 +135,22 @@ void RadialCorners(std::vector<Corner>& out, int origin, bool clockwise, float a
   const float start = kOriginAngles[static_cast<size_t>(((origin % 4) + 4) % 4)];
   const float sweep = amount * kTurn;
   const float direction = clockwise ? -1.0f : 1.0f;
-  std::vector<float> turns;
+  // At most the four corners; kept off the heap, as a fill may change every frame.
+  std::array<float, 4> turns{};
+  size_t turnCount = 0;
   for (int k = 0; k < 4; ++k) {
     const float corner = (0.125f + 0.25f * static_cast<float>(k)) * kTurn;
     const float along = std::fmod(std::fmod(direction * (corner - start), kTurn) + kTurn, kTurn);
-    if (along > 0.0f && along < sweep) turns.push_back(along);
+    if (along > 0.0f && along < sweep) turns[turnCount++] = along;
   }
-  std::sort(turns.begin(), turns.end());
-  out = {Plain(glm::vec2(0.5f)), Plain(EdgePoint(start))};
-  for (float along : turns) out.push_back(Plain(EdgePoint(start + direction * along)));
+  // In sweep order; four at most, so an insertion sort.
+  for (size_t i = 1; i < turnCount; ++i)
+    for (size_t j = i; j > 0 && turns[j - 1] > turns[j]; --j) std::swap(turns[j - 1], turns[j]);
+  out.clear();
+  out.push_back(Plain(glm::vec2(0.5f)));
+  out.push_back(Plain(EdgePoint(start)));
+  for (size_t i = 0; i < turnCount; ++i)
+    out.push_back(Plain(EdgePoint(start + direction * turns[i])));
   out.push_back(Plain(EdgePoint(start + direction * sweep)));
 }
 
@@ -173,12 +185,37 @@ Rect FitAspect(const Rect& rect, glm::vec2 pivot, glm::ivec2 pixels) {
   return {rect.min + (rect.size - size) * pivot, size};
 }
 
-glm::vec4 Tint(const Component& graphic, const Color& own) {
+glm::vec4 Tint(const Item& item, const Color& own) {
   glm::vec4 color = ToVec4(own);
-  const Button* button = graphic.GetComponent<Button>();
+  const Button* button = item.button;
+  const Component& graphic = *item.graphic;
   if (button && button->Enabled() && button->TargetGraphic() == &graphic)
     color *= ToVec4(button->CurrentColor());
   return color;
+}
+
+// What a component is to the walk. A failed dynamic_cast searches the whole class tree, and the
+// game's entities sit on many interfaces, so casting every component of every element every
+// frame cost more than the drawing: each dynamic type is sorted once.
+enum class Role { None, Element, Button, Image, RawImage, Text };
+
+Role RoleOf(const Component& component) {
+  static std::unordered_map<const std::type_info*, Role> known;
+  const std::type_info* type = &typeid(component);
+  if (const auto found = known.find(type); found != known.end()) return found->second;
+  Role role = Role::None;
+  if (dynamic_cast<const RectTransform*>(&component))
+    role = Role::Element;
+  else if (dynamic_cast<const Button*>(&component))
+    role = Role::Button;
+  else if (dynamic_cast<const Image*>(&component))
+    role = Role::Image;
+  else if (dynamic_cast<const RawImage*>(&component))
+    role = Role::RawImage;
+  else if (dynamic_cast<const Text*>(&component))
+    role = Role::Text;
+  known.emplace(type, role);
+  return role;
 }
 
 // What a frame's walk collects, kept from frame to frame so that a steady interface allocates
@@ -237,21 +274,51 @@ class Builder {
  private:
   void Walk(const SceneObject& object, Context context) {
     if (!object.ActiveSelf()) return;
-    if (const auto* element = object.GetComponent<RectTransform>()) {
+    const RectTransform* element = nullptr;
+    const Button* button = nullptr;
+    const size_t first = items_.size();
+    for (const auto& component : object.Components()) {
+      const Component* c = component.get();
+      Item graphic;
+      graphic.graphic = c;
+      switch (RoleOf(*c)) {
+        case Role::Element:
+          if (!element) element = static_cast<const RectTransform*>(c);
+          break;
+        case Role::Button:
+          if (!button) button = static_cast<const Button*>(c);
+          break;
+        case Role::Image:
+          graphic.kind = Item::Kind::Image;
+          if (c->Enabled()) items_.push_back(graphic);
+          break;
+        case Role::RawImage:
+          graphic.kind = Item::Kind::RawImage;
+          if (c->Enabled()) items_.push_back(graphic);
+          break;
+        case Role::Text:
+          graphic.kind = Item::Kind::Text;
+          if (c->Enabled()) items_.push_back(graphic);
+          break;
+        case Role::None:
+          break;
+      }
+    }
+    if (element) {
       const glm::mat4 toWorld = object.GetTransform().LocalToWorldMatrix();
-      for (const auto& component : object.Components()) {
-        const Component* c = component.get();
-        if (!c->Enabled()) continue;
-        if (dynamic_cast<const Image*>(c))
-          items_.push_back({Item::Kind::Image, c, element, context, toWorld});
-        else if (dynamic_cast<const RawImage*>(c))
-          items_.push_back({Item::Kind::RawImage, c, element, context, toWorld});
-        else if (dynamic_cast<const Text*>(c))
-          items_.push_back({Item::Kind::Text, c, element, context, toWorld});
+      for (size_t i = first; i < items_.size(); ++i) {
+        Item& item = items_[i];
+        item.element = element;
+        item.button = button;
+        item.context = context;
+        item.toWorld = toWorld;
       }
       if (std::find(viewports_.begin(), viewports_.end(), &object) != viewports_.end())
         if (const auto bounds = ScreenBounds(*element, context))
           context.clip = context.clip ? Intersect(*context.clip, *bounds) : *bounds;
+    } else {
+      // Graphics draw only on an element.
+      items_.resize(first);
     }
     // Nothing under an empty clip can show.
     if (context.clip && (context.clip->z <= 0.0f || context.clip->w <= 0.0f)) return;
@@ -283,7 +350,7 @@ class Builder {
   }
 
   void Draw(const Item& item, const Image& image) {
-    const glm::vec4 color = Tint(image, image.GetColor());
+    const glm::vec4 color = Tint(item, image.GetColor());
     if (color.a <= 0.0f) return;
     if (image.GetFillMethod() != FillMethod::None && image.FillAmount() <= 0.0f) return;
     Rect rect = item.element->GetRect();
@@ -311,7 +378,7 @@ class Builder {
   }
 
   void Draw(const Item& item, const Text& text) {
-    const glm::vec4 color = Tint(text, text.GetColor());
+    const glm::vec4 color = Tint(item, text.GetColor());
     if (color.a <= 0.0f || text.GetText().empty()) return;
     const Font* font = FontOf(text);
     if (!font) return;

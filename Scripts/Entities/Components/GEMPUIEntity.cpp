@@ -1,10 +1,9 @@
 #include "Scripts/Entities/Components/GEMPUIEntity.h"
 
+#include "Scripts/Entities/Components/NamedAsset.h"
 #include "Scripts/Interfaces/Messages/EntityMessages.h"
 #include "Scripts/Interfaces/Messages/UIMessages.h"
 #include "Scripts/System/GEMP.h"
-#include "engine/assets/AssetDatabase.h"
-#include "engine/core/Engine.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -24,8 +23,8 @@ void GEMPUIEntity::ApplySprite(engine::Image& image, const UISetSprite_Message& 
     image.SetSprite(message.Sprite);
     return;
   }
-  auto& assets = engine::Engine::Current().Service<engine::AssetDatabase>();
-  image.SetSprite(assets.Load<engine::Sprite>(message.SpiteName));
+  image.SetSprite(
+      LoadNamedAsset<engine::Sprite>(message.SpiteName, "UISetSprite", image.GetSceneObject()));
 }
 
 void GEMPUIEntity::I_UITween(Payload* data) {

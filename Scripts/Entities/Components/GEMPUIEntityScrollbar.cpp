@@ -1,0 +1,6 @@
+#include "Scripts/Entities/Components/GEMPUIEntityScrollbar.h"
+
+void GEMPUIEntityScrollbar::AfterBaseInit() {
+  GEMPUIEntityControlFill::AfterBaseInit();
+  _scrollbar = GetComponent<engine::Scrollbar>();
+}
