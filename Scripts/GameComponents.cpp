@@ -7,7 +7,9 @@
 #include "Scripts/Components/AnimationEvent.h"
 #include "Scripts/Components/AnimationEventListener.h"
 #include "Scripts/Components/Building/BuildCell.h"
+#include "Scripts/Components/Building/Builder.h"
 #include "Scripts/Components/Building/BuildingProgressView.h"
+#include "Scripts/Components/Building/StageBuildCell.h"
 #include "Scripts/Components/ComponentKiller.h"
 #include "Scripts/Components/Enemy/EnemyMediator.h"
 #include "Scripts/Components/InteractableArea/AreaTrigger.h"
@@ -256,6 +258,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, WoodBridgeBlocker);
   SALTMERE_COMPONENT(registry, Decoration);
   SALTMERE_COMPONENT(registry, House);
+  // The builder's investing button and the one-payment building.
+  SALTMERE_COMPONENT(registry, Builder);
+  SALTMERE_COMPONENT(registry, StageBuildCell);
   // The island chain: progression, islands, their factories, residents and triggers.
   SALTMERE_COMPONENT(registry, IslandProgression);
   SALTMERE_COMPONENT(registry, Island);

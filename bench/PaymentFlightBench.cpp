@@ -1,17 +1,32 @@
-// One frame of the island a new game opens while the player pays 500 coins from the ledger into
-// a receiver beside them: a counted flight whenever the acceleration table lets one go, each
-// carrying the table's amount per flight, so that the burst speeds up and the air fills with
-// coins until the last lands; then the payment starts again. Headless (logic, collision and the
-// gathering of what would be drawn), with the allocations each frame makes and the counted
-// flights in the air on average.
+// One frame of the island a new game opens while the player pays 500 coins from the ledger.
+//
+// BM_BuilderPaymentFrame: through a real builder, a fountain's pad that costs 500 coins, with
+// the player standing on it and tapping the investing button every frame: each tap the pace of
+// the burst lets through sends what the ledger holds of what is owed; once the fountain opens it
+// is put back to its price and the ledger refilled, so the payment starts again.
+//
+// BM_PaymentFlightFrame: straight into a flying-resource controller, a counted flight whenever
+// the acceleration table lets one go, each carrying the table's amount per flight, so that the
+// burst speeds up and the air fills with coins until the last lands.
+//
+// Headless (logic, collision and the gathering of what would be drawn), with the allocations
+// each frame makes and the flights in the air on average.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 
 #include "Scripts/Components/Resource/FlyingResourceController.h"
+#include "Scripts/Components/Resource/ResourceAgent.h"
+#include "Scripts/Components/Unlock/EntityData.h"
+#include "Scripts/Components/Unlock/InvestEntityData.h"
+#include "Scripts/Components/Unlock/UnlockingByResource.h"
 #include "Scripts/Manager/ResourceManager.h"
+#include "Scripts/System/GEMP.h"
 #include "bench/AllocationCounter.h"
 #include "bench/IslandGame.h"
+#include "engine/assets/Templates.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
 namespace {
@@ -79,5 +94,59 @@ void BM_PaymentFlightFrame(benchmark::State& state) {
   state.counters["payments"] = payments;
 }
 BENCHMARK(BM_PaymentFlightFrame)->Unit(benchmark::kMicrosecond);
+
+// The fountain owing its full price again, and the coins for it in the ledger.
+void PutBack(engine::SceneObject& fountain) {
+  ResourceManager::AddResourceByType(ResourceType::CURRENCY, kPayment, false);
+  fountain.GetComponent<InvestEntityData>()->SetCurrentDataInvestList(
+      {std::make_shared<PlayerResourceType>(ResourceType::CURRENCY, kPayment)});
+  fountain.GetComponent<EntityData>()->ChangeState(UnlockState::Unlocked);
+}
+
+void BM_BuilderPaymentFrame(benchmark::State& state) {
+  bench::IslandGame game;
+  if (!game.Load()) {
+    state.SkipWithError("the start scene did not load");
+    return;
+  }
+  engine::Engine& engine = game.Engine();
+  const glm::vec3 at = game.Player().GetTransform().Position() + glm::vec3(0, 0, 3);
+  engine::SceneObject* piece = engine.Service<engine::Templates>().InstantiateFromText(
+      R"({"name": "BenchPiece", "components": [{"type": "CellInitializer"}],
+          "children": [{"template": "DecorationSite", "name": "BenchFountain",
+            "fields": {"state": {"CurrentData": {"Hash": "bench-fountain"}}}}]})",
+      "bench");
+  engine::SceneObject* fountain = engine.GetScene().Find("BenchFountain");
+  if (!piece || !fountain) {
+    state.SkipWithError("the fountain did not load");
+    return;
+  }
+  fountain->GetTransform().SetPosition(at);
+  game.Settle();
+  PutBack(*fountain);
+  // On the pad: the builder hears the player come.
+  game.Player().GetTransform().SetPosition(at);
+  engine.RunFrames(3, 1.0f / 60.0f);
+  game.GatherHeadless();
+
+  const auto& flights = *fountain->GetComponent<UnlockingByResource>();
+  const EntityData& opened = *fountain->GetComponent<EntityData>();
+  double inAir = 0.0;
+  int payments = 0;
+  bench::AllocationProbe allocations(state);
+  for (auto _ : state) {
+    GEMP::Emit(GEMP::Events::ButtonBuildingInvest_Clicked);
+    engine.RunFrames(1, 1.0f / 60.0f);
+    inAir += static_cast<double>(engine.GetScene().FindObjectsOfType<ResourceAgent>().size());
+    if (opened.CurrentData->State == UnlockState::Open && flights.FlyObjectsCount == 0) {
+      PutBack(*fountain);
+      ++payments;
+    }
+  }
+  allocations.Report();
+  state.counters["in_air"] = benchmark::Counter(inAir, benchmark::Counter::kAvgIterations);
+  state.counters["payments"] = payments;
+}
+BENCHMARK(BM_BuilderPaymentFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Scripts/Components/Building/BuildCell.h"
-#include "Scripts/Components/Resource/FlyingResourceController.h"
+#include "Scripts/Components/Unlock/UnlockingByResource.h"
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/Manager/PlayerPrefsDataObject.h"
 #include "engine/animation/Animator.h"
@@ -20,7 +20,9 @@ class BuildCellTest : public GameFixture {
     for (const char* s : {"s1", "s2", "s3"}) {
       if (!stages.empty()) stages += ",";
       stages += std::string(R"({"name": ")") + s + R"(", "components": [
-          {"type": "FlyingResourceController", "id": "pay-)" +
+          {"type": "InvestEntityData", "fields": {"InvestedEntityData": {"ref": "data-)" +
+                s + R"("}, "Data": {"RemainingInvestList": [{"Type": "WOOD", "Count": 2}]}}},
+          {"type": "UnlockingByResource", "id": "pay-)" +
                 s + R"("},
           {"type": "EntityData", "id": "data-)" +
                 s + R"(", "fields": {
@@ -41,8 +43,8 @@ class BuildCellTest : public GameFixture {
     return *root.GetComponent<BuildCell>();
   }
   int32_t Shown() { return Find("Model")->GetComponent<engine::Animator>()->GetInteger("State"); }
-  FlyingResourceController& Stage(const char* name) {
-    return *Find(name)->GetComponent<FlyingResourceController>();
+  UnlockingByResource& Stage(const char* name) {
+    return *Find(name)->GetComponent<UnlockingByResource>();
   }
 };
 

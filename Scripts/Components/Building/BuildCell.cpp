@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Scripts/Components/Resource/FlyingResourceController.h"
 #include "Scripts/Components/Unlock/EntityData.h"
+#include "Scripts/Components/Unlock/UnlockingByResource.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/FieldVisitor.h"
 
@@ -14,7 +14,7 @@ void BuildCell::Fields(engine::FieldVisitor& v) {
 }
 
 void BuildCell::OnCreate() {
-  for (const engine::Ref<FlyingResourceController>& stage : InvestEntityDataList)
+  for (const engine::Ref<UnlockingByResource>& stage : InvestEntityDataList)
     _stageHandlers.push_back(
         stage ? stage->LastNeadedResourceReachedGoal.Add([this] { ChangeState(); }) : 0);
 }
@@ -38,7 +38,7 @@ void BuildCell::ShowState() {
 
 void BuildCell::OnDestroy() {
   for (size_t i = 0; i < InvestEntityDataList.size() && i < _stageHandlers.size(); ++i)
-    if (FlyingResourceController* stage = InvestEntityDataList[i].Get())
+    if (UnlockingByResource* stage = InvestEntityDataList[i].Get())
       stage->LastNeadedResourceReachedGoal.Remove(_stageHandlers[i]);
   _stageHandlers.clear();
 }

@@ -11,15 +11,15 @@ namespace engine {
 class Animator;
 }
 class EntityData;
-class FlyingResourceController;
+class UnlockingByResource;
 
 // A building put up in stages: its animator's integer "State" is the number of stages done,
 // rebuilt at start from the stages' saved states and one higher as each stage's last payment
 // lands.
 class BuildCell : public engine::Component {
  public:
-  // One controller per stage, whose goal is raised when the stage is paid in full.
-  std::vector<engine::Ref<FlyingResourceController>> InvestEntityDataList;
+  // One stage's flights each, whose goal is raised when the stage is paid in full.
+  std::vector<engine::Ref<UnlockingByResource>> InvestEntityDataList;
   // The stages' state holders.
   std::vector<engine::Ref<EntityData>> EntityDataSaveList;
   engine::Ref<engine::Animator> BuildingAnimator;
