@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Components/Building/Builder.h"
 #include "Scripts/Components/Island/IslandProgression.h"
 #include "Scripts/Components/Storage/PlayerInventory.h"
 #include "Scripts/Components/Storage/StorageBase.h"
@@ -158,6 +159,14 @@ TEST_F(ChainTest, TheShoreIsFinishedWithTheStickAloneAndTheGroveRisesOnceForGood
   const auto* guide = Find("Shore")->GetComponent<TutorialGuide>();
   ASSERT_EQ(guide->CurrentStep(), 0) << "a new game starts the guide at its first step";
 
+  // The shore's exit is shut until it is finished.
+  for (int frame = 0; frame < 600; ++frame) {
+    thumb_->SteerToward({16.0f, 0.0f, 0.0f}, 0.5f);
+    Step();
+  }
+  EXPECT_LT(At(*player_).x, 12.0f) << "the character walked off the unfinished shore";
+  thumb_->Release();
+
   FinishTheShore();
   ASSERT_EQ(HutState(), UnlockState::Open);
   EXPECT_EQ(guide->CurrentStep(), -1) << "paying for the hut is the guide's last step";
@@ -182,6 +191,13 @@ TEST_F(ChainTest, TheShoreIsFinishedWithTheStickAloneAndTheGroveRisesOnceForGood
   EXPECT_EQ(Find("Archipelago")->GetComponent<IslandProgression>()->CurrentIslandIndex(), 1);
   EXPECT_EQ(Analytics(), (Names{"Level:1:Start", "Level:1:Complete", "Level:2:Start"}));
   EXPECT_EQ(ResourceManager::GetResourceCountByType(ResourceType::ECO_POINT, false), 10);
+
+  // Over the bridge onto the grove, to the workshop's pad: the investing panel comes up.
+  thumb_ = std::make_unique<IslandPlayer>(*player_, *Find("Joystick"));
+  const glm::vec3 pad = At(Find("Workshop")->GetComponentInChildren<Builder>()->GetSceneObject());
+  Go(
+      {{10.0f, 0.0f, 3.0f}, {11.5f, 0.0f, 0.0f}, {16.0f, 0.0f, 0.0f}, {22.0f, 0.0f, 0.0f}, pad},
+      [&] { return Shown("UIEntityBuildingInvestPanel"); }, 900);
 }
 
 }  // namespace
