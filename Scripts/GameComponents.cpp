@@ -44,6 +44,7 @@
 #include "Scripts/Components/Recycling/TrashBoxAnimationHandler.h"
 #include "Scripts/Components/Recycling/TrashChangeData.h"
 #include "Scripts/Components/Recycling/TrashChanger.h"
+#include "Scripts/Components/Recycling/TrashCleanProcessEntityData.h"
 #include "Scripts/Components/RendererPropertySetter.h"
 #include "Scripts/Components/Resident/ResidentView.h"
 #include "Scripts/Components/Resource/CollectableResources.h"
@@ -271,6 +272,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, CellStateChangeProgressionTrigger);
   // Recycling: the machines, their look at work, trash boxes and the exchange table.
   SALTMERE_COMPONENT(registry, TrashChanger);
+  SALTMERE_COMPONENT(registry, TrashCleanProcessEntityData);
   SALTMERE_COMPONENT(registry, ChangerAnimation);
   SALTMERE_COMPONENT(registry, TrashBoxAnimationHandler);
   SALTMERE_COMPONENT(registry, TrashChangeData);
