@@ -74,7 +74,7 @@ class FlowProbe : public virtual IUpdateLoadingProgress,
 // scene loads the store itself.
 class FlowScene : public GameFixture {
  protected:
-  // Title screen, data, ledger, audio, tutorial, four managers, analytics, ten stages, then the
+  // Title screen, data, ledger, audio, tutorial, five managers, analytics, ten stages, then the
   // curtain's close (0.5 s) and the 1.5 s wait before the level is reported started.
   static constexpr int kLoadedFrames = 200;
 

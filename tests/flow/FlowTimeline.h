@@ -15,6 +15,7 @@
 class FlowTimeline : public virtual ICreateInputManager,
                      public virtual ICreateTimerManager,
                      public virtual ICreateAnalyticsManager,
+                     public virtual ICreateTutorialManager,
                      public virtual ICreateLevel,
                      public virtual ILoadingStage,
                      public virtual IRestartStage,
@@ -32,6 +33,7 @@ class FlowTimeline : public virtual ICreateInputManager,
   void I_CreateInputManager(Payload*) override { Heard("InputManager"); }
   void I_CreateTimerManager(Payload*) override { Heard("TimerManager"); }
   void I_CreateAnalyticsManager(Payload*) override { Heard("AnalyticsManager"); }
+  void I_CreateTutorialManager(Payload*) override { Heard("TutorialManager"); }
   void I_CreateLevel(Payload*) override { Heard("LevelManager"); }
   void I_LoadingStage(Payload* data) override {
     Heard("LoadingStage " + std::to_string(As<LoadingStage_Message>(data)->StageId));

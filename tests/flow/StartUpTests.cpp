@@ -35,10 +35,11 @@ TEST_F(StartUpTest, TheFirstFrameShowsTheTitleWithTheGameScreenAndCurtainBuilt) 
   EXPECT_TRUE(engine::Application::Current().ScreenNeverSleeps());
 }
 
-TEST_F(StartUpTest, TheFourManagersAppearOnConsecutiveFramesUnderManagers) {
+// The tutorial's finger comes before the level, whose first steps it points at.
+TEST_F(StartUpTest, TheFiveManagersAppearOnConsecutiveFramesUnderManagers) {
   Start();
   const std::vector<std::string> managers = {"InputManager", "TimerManager", "AnalyticsManager",
-                                             "LevelManager"};
+                                             "TutorialManager", "LevelManager"};
   std::map<std::string, int> appearedOnFrame;
   for (int frame = 1; frame <= 30; ++frame) {
     Step(1);
@@ -63,11 +64,14 @@ TEST_F(StartUpTest, EachLoadingStepHasAFrameOfItsOwn) {
   EXPECT_NE(DataManager::PlayerData(), nullptr) << "the data store is ready on the first frame";
   Step(30);
 
-  std::vector<FlowTimeline::Step> expected = {
-      {"InputManager", 3}, {"TimerManager", 4}, {"AnalyticsManager", 5}, {"LevelManager", 6}};
+  std::vector<FlowTimeline::Step> expected = {{"InputManager", 3},
+                                              {"TimerManager", 4},
+                                              {"AnalyticsManager", 5},
+                                              {"TutorialManager", 6},
+                                              {"LevelManager", 7}};
   for (int stage = 0; stage < 10; ++stage)
-    expected.emplace_back("LoadingStage " + std::to_string(stage), 8 + stage);
-  expected.emplace_back("switch", 18);
+    expected.emplace_back("LoadingStage " + std::to_string(stage), 9 + stage);
+  expected.emplace_back("switch", 19);
   EXPECT_EQ(timeline.From(started), expected);
 }
 
