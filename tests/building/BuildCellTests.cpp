@@ -62,4 +62,12 @@ TEST_F(BuildCellTest, TheStateCountsTheStagesSavedOpenAndGrowsAsEachIsPaidInFull
   EXPECT_FALSE(Find("Flag")->ActiveSelf()) << "the last stage is still to come";
 }
 
+TEST_F(BuildCellTest, ABuildingWithoutStagesIsALoadError) {
+  EXPECT_EQ(TryLoad(R"({"name": "Site", "components": [
+      {"type": "BuildCell", "fields": {"InvestEntityDataList": []}}]})"),
+            nullptr);
+  EXPECT_EQ(Log().lines.back().text,
+            "inline: Site: BuildCell.InvestEntityDataList: a building needs at least one stage");
+}
+
 }  // namespace

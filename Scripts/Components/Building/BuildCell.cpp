@@ -1,6 +1,7 @@
 #include "Scripts/Components/Building/BuildCell.h"
 
 #include <algorithm>
+#include <string>
 
 #include "Scripts/Components/Unlock/EntityData.h"
 #include "Scripts/Components/Unlock/UnlockingByResource.h"
@@ -8,7 +9,10 @@
 #include "engine/assets/FieldVisitor.h"
 
 void BuildCell::Fields(engine::FieldVisitor& v) {
-  v.Field("InvestEntityDataList", InvestEntityDataList);
+  v.Field("InvestEntityDataList", InvestEntityDataList, [this] {
+    return InvestEntityDataList.empty() ? std::string("a building needs at least one stage")
+                                        : std::string();
+  });
   v.Field("EntityDataSaveList", EntityDataSaveList);
   v.Field("BuildingAnimator", BuildingAnimator);
 }
