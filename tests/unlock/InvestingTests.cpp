@@ -281,4 +281,33 @@ TEST_F(InvestingTest, ThePricePanelShowsWhatTheStorageHoldsAgainstTheCostAtItsOw
   EXPECT_FALSE(view.Row(R::WOOD)->GetSceneObject().ActiveSelf());
 }
 
+// A building paid from the ledger has no storage to show what is paid: its rows show what the
+// ledger holds against what is still owed.
+TEST_F(InvestingTest, APricePanelWithoutAStorageShowsTheLedgerAgainstWhatIsStillOwed) {
+  Load(R"({"name": "site", "id": "site", "components": [
+        {"type": "EntityData", "id": "state", "fields": {"CurrentData": {"Hash": "site"}}},
+        {"type": "InvestEntityData", "id": "cost", "fields": {"InvestedEntityData": {"ref": "state"},
+         "Data": {"RemainingInvestList": [{"Type": "WOOD", "Count": 10}]}}}],
+      "children": [{"name": "Panel", "id": "panel", "components": [{"type": "UnlockProgressViewResource",
+         "fields": {"_parent": {"ref": "site"}, "InvestEntityData": {"ref": "cost"},
+          "ResourceExchangeElementParent": {"ref": "panel"},
+          "ExchangeElement": "ResourceExchangeElement"}}]}]})");
+  ResourceManager::AddResourceByType(R::WOOD, 4, false);
+  Step();
+  auto& view = *Find("Panel")->GetComponent<UnlockProgressViewResource>();
+  const auto texts = [&] {
+    std::vector<std::string> shown;
+    for (const engine::Text* text :
+         view.Row(R::WOOD)->GetSceneObject().GetComponentsInChildren<engine::Text>())
+      shown.push_back(text->GetText());
+    return shown;
+  };
+  EXPECT_EQ(texts(), (std::vector<std::string>{"4", "/10"}));
+
+  ResourceManager::SpendResourceByType(R::WOOD, 4, true, false);
+  Find("site")->GetComponent<InvestEntityData>()->SubtractResource(R::WOOD, 4);
+  Step();
+  EXPECT_EQ(texts(), (std::vector<std::string>{"0", "/6"}));
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
 #include "Scripts/Components/Unlock/ResourceExchangeElement.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Scripts/Components/Storage/StorageBase.h"
+#include "Scripts/Manager/ResourceManager.h"
 #include "Scripts/Utils/CommonUtils.h"
 #include "Scripts/Utils/GameUtils.h"
 #include "engine/assets/FieldVisitor.h"
@@ -18,13 +20,16 @@ void ResourceExchangeElement::Fields(engine::FieldVisitor& v) {
   v.Field("_neededText", _neededText);
 }
 
-void ResourceExchangeElement::Init(const PlayerResourceType& resource, StorageBase* storage) {
-  _type = resource.Type;
+void ResourceExchangeElement::Init(std::shared_ptr<const PlayerResourceType> resource,
+                                   StorageBase* storage) {
+  if (!resource) return;
+  _type = resource->Type;
+  _needed = std::move(resource);
   _storage = storage;
+  _followsLedger = storage == nullptr;
   if (engine::Image* icon = _icon.Get()) icon->SetSprite(GameUtils::ResourceSprite(_type));
-  if (engine::Text* needed = _neededText.Get())
-    needed->SetText(std::string("/").append(CommonUtils::ToHumanizeString(resource.Count)));
-  ShowCount(storage ? storage->GetResourceCount(_type) : 0);
+  ShowNeeded(_needed->Count);
+  ShowCount(HeldCount());
 }
 
 void ResourceExchangeElement::SetActive(bool isActive) {
@@ -32,13 +37,26 @@ void ResourceExchangeElement::SetActive(bool isActive) {
 }
 
 void ResourceExchangeElement::OnUpdate() {
-  if (const StorageBase* storage = _storage.Get()) {
-    const int32_t count = storage->GetResourceCount(_type);
-    if (count != _shownCount) ShowCount(count);
-  }
+  if (!_needed) return;
+  if (const int32_t held = HeldCount(); held != _shownCount) ShowCount(held);
+  if (!_followsLedger) return;
+  if (const int32_t needed = std::max(_needed->Count, 0); needed != _shownNeeded)
+    ShowNeeded(needed);
+}
+
+int32_t ResourceExchangeElement::HeldCount() const {
+  if (_followsLedger) return ResourceManager::GetResourceCountByType(_type, false);
+  const StorageBase* storage = _storage.Get();
+  return storage ? storage->GetResourceCount(_type) : 0;
 }
 
 void ResourceExchangeElement::ShowCount(int32_t count) {
   _shownCount = count;
   if (engine::Text* text = _countText.Get()) text->SetText(std::to_string(count));
+}
+
+void ResourceExchangeElement::ShowNeeded(int32_t count) {
+  _shownNeeded = count;
+  if (engine::Text* needed = _neededText.Get())
+    needed->SetText(std::string("/").append(CommonUtils::ToHumanizeString(count)));
 }

@@ -41,7 +41,7 @@ void UnlockProgressViewResource::OnStart() {
     row->GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     auto* element = row->GetComponent<ResourceExchangeElement>();
     if (!element || invest->LeftInvestCountIsEmpty()) continue;
-    element->Init(*entry, Storage.Get());
+    element->Init(entry, Storage.Get());
     _resourceExchangeElements[entry->Type] = element;
   }
   if (const engine::SceneObject* parent = _parent.Get()) {
