@@ -1,23 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <glm/glm.hpp>
-#include <memory>
 #include <string>
 
 #include "Scripts/UI/InvestBubbleUI.h"
 #include "bubbles/BubbleFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/core/VectorMath.h"
-#include "engine/platform/Screen.h"
-#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GlesRenderBackend.h"
-#include "engine/render/PixelImage.h"
-#include "engine/render/PngFile.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "support/OffscreenShot.h"
 
 namespace {
 
@@ -30,16 +23,9 @@ class InvestBubbleShotTest : public BubbleFixture {
  protected:
   static constexpr glm::ivec2 kScreen{540, 960};
 
-  ~InvestBubbleShotTest() override {
-    // The backend's GPU objects go before the context that holds them.
-    engine::RenderSystem::Current().SetBackend(std::make_unique<engine::NullRenderBackend>());
-  }
-
   void LoadAndDraw() {
     std::string error;
-    window_ = engine::Window::Create({.size = kScreen, .offscreen = true}, error);
-    ASSERT_NE(window_, nullptr) << error;
-    engine::Screen::Current().SetSize(kScreen.x, kScreen.y);
+    ASSERT_TRUE(shot_.Open(kScreen, error)) << error;
     engine::SceneObject& scene = Load(R"({"name": "Shore", "children": [
         {"name": "Sun", "transform": {"rotation": [50, -30, 0]}, "components": [{"type": "Light"}]},
         {"template": "IslandGround", "name": "Ground"},
@@ -67,19 +53,12 @@ class InvestBubbleShotTest : public BubbleFixture {
     bubble_ = scene.GetComponentInChildren<InvestBubbleUI>();
     ASSERT_NE(bubble_, nullptr);
 
-    engine::RenderSystem::Current().SetBackend(std::make_unique<engine::GlesRenderBackend>());
+    shot_.Draw();
     Step(2);
-    ASSERT_TRUE(engine::RenderSystem::Current().Backend().ReadPixels(pixels_));
-    if (const char* folder = std::getenv("SALTMERE_SHOTS")) {
-      std::string path = std::string(folder).append("/invest-bubble.png");
-      EXPECT_TRUE(engine::PngFile::Write(path, pixels_, error)) << error;
-    }
+    ASSERT_TRUE(shot_.Read("invest-bubble"));
   }
 
-  glm::ivec3 Pixel(glm::ivec2 at) const {
-    const size_t i = (static_cast<size_t>(kScreen.y - 1 - at.y) * kScreen.x + at.x) * 4;
-    return {pixels_.rgba[i], pixels_.rgba[i + 1], pixels_.rgba[i + 2]};
-  }
+  glm::ivec3 Pixel(glm::ivec2 at) const { return shot_.Pixel(at); }
   // The screen pixels an element of the world-space bubble covers.
   static engine::Rect OnScreen(const engine::SceneObject& element) {
     const engine::Rect local = element.GetComponent<engine::RectTransform>()->GetRect();
@@ -117,8 +96,7 @@ class InvestBubbleShotTest : public BubbleFixture {
   // The slots' dark backing.
   static bool Panel(glm::ivec3 c) { return std::max({c.r, c.g, c.b}) < 100; }
 
-  std::unique_ptr<engine::Window> window_;
-  engine::PixelImage pixels_;
+  OffscreenShot shot_;
   InvestBubbleUI* bubble_ = nullptr;
 };
 

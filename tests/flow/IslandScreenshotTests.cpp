@@ -2,23 +2,18 @@
 
 #include <algorithm>
 #include <glm/glm.hpp>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "Scripts/Utils/GempWrapper.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Screen.h"
-#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GlesRenderBackend.h"
-#include "engine/render/PixelImage.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/FlowScene.h"
+#include "support/OffscreenShot.h"
 
 namespace {
 
@@ -30,29 +25,16 @@ class IslandScreenshotTest : public FlowScene {
 
   void LoadAndDraw() {
     std::string error;
-    window_ = engine::Window::Create({.size = kScreen, .offscreen = true}, error);
-    ASSERT_NE(window_, nullptr) << error;
-    engine::Screen::Current().SetSize(kScreen.x, kScreen.y);
+    ASSERT_TRUE(shot_.Open(kScreen, error)) << error;
     Start();
     Step(kLoadedFrames);
     ASSERT_TRUE(Shown("MainScreen"));
     GempWrapper::SetText(GEMP::Entity::UIResourceCount, "125", kCurrencyCounter);
-    auto& render = engine::RenderSystem::Current();
-    render.SetBackend(std::make_unique<engine::GlesRenderBackend>());
+    shot_.Draw();
     Step(1);
-    ASSERT_TRUE(render.Backend().ReadPixels(pixels_));
-    ASSERT_EQ(pixels_.size, kScreen);
+    ASSERT_TRUE(shot_.Read("island"));
   }
-  ~IslandScreenshotTest() override {
-    // The backend's GPU objects go before the context that holds them.
-    engine::RenderSystem::Current().SetBackend(std::make_unique<engine::NullRenderBackend>());
-  }
-
-  // Screen pixels from the bottom left, like the screen itself.
-  glm::ivec3 Pixel(glm::ivec2 at) const {
-    const size_t i = (static_cast<size_t>(kScreen.y - 1 - at.y) * kScreen.x + at.x) * 4;
-    return {pixels_.rgba[i], pixels_.rgba[i + 1], pixels_.rgba[i + 2]};
-  }
+  glm::ivec3 Pixel(glm::ivec2 at) const { return shot_.Pixel(at); }
   static glm::ivec2 OnScreen(glm::vec3 world) {
     const glm::vec3 screen = engine::Camera::Main()->WorldToScreenPoint(world);
     EXPECT_GT(screen.z, 0.0f) << "in front of the camera";
@@ -61,8 +43,7 @@ class IslandScreenshotTest : public FlowScene {
   static bool Bright(glm::ivec3 c) { return std::min({c.r, c.g, c.b}) > 200; }
 
   static constexpr int32_t kCurrencyCounter = 1;
-  std::unique_ptr<engine::Window> window_;
-  engine::PixelImage pixels_;
+  OffscreenShot shot_;
 };
 
 TEST_F(IslandScreenshotTest, ShowsTheGroundTheCharacterWhereTheCameraPutsItAndTheCounters) {

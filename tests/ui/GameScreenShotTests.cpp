@@ -1,66 +1,44 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <glm/glm.hpp>
-#include <memory>
 #include <string>
 
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/Manager/ResourceManager.h"
 #include "Scripts/Utils/GempWrapper.h"
-#include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
-#include "engine/render/GlesRenderBackend.h"
-#include "engine/render/PixelImage.h"
-#include "engine/render/PngFile.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "support/OffscreenShot.h"
 #include "ui/GameScreenFixture.h"
 
 namespace {
 
-// The game screen drawn by the GLES backend on an offscreen window and read back. With
-// SALTMERE_SHOTS set to a folder, each picture is also written there to be looked at.
+// The game screen drawn by the GLES backend on an offscreen window and read back.
 class GameScreenShotTest : public GameScreenFixture {
  protected:
-  ~GameScreenShotTest() override {
-    // The backend's GPU objects go before the context that holds them.
-    engine::RenderSystem::Current().SetBackend(std::make_unique<engine::NullRenderBackend>());
-  }
   void Open(glm::ivec2 size) {
-    size_ = size;
     std::string error;
-    window_ = engine::Window::Create({.size = size, .offscreen = true}, error);
-    ASSERT_NE(window_, nullptr) << error;
-    engine::Screen::Current().SetSize(size.x, size.y);
-    engine::RenderSystem::Current().SetBackend(std::make_unique<engine::GlesRenderBackend>());
+    ASSERT_TRUE(shot_.Open(size, error)) << error;
+    shot_.Draw();
   }
   void Draw(const std::string& name) {
     Step(1);
-    ASSERT_TRUE(engine::RenderSystem::Current().Backend().ReadPixels(pixels_));
-    if (const char* folder = std::getenv("SALTMERE_SHOTS")) {
-      std::string path(folder);
-      path.append("/").append(name).append(".png");
-      std::string error;
-      EXPECT_TRUE(engine::PngFile::Write(path, pixels_, error)) << error;
-    }
+    ASSERT_TRUE(shot_.Read(name));
   }
-  glm::ivec3 Pixel(glm::ivec2 at) const {
-    const size_t i = (static_cast<size_t>(size_.y - 1 - at.y) * size_.x + at.x) * 4;
-    return {pixels_.rgba[i], pixels_.rgba[i + 1], pixels_.rgba[i + 2]};
-  }
+  glm::ivec3 Pixel(glm::ivec2 at) const { return shot_.Pixel(at); }
   engine::Rect RectOf(const engine::SceneObject& object) const {
     return object.GetComponent<engine::RectTransform>()->WorldRect();
   }
   // Columns of white ink inside a rectangle: the digits' width.
   int InkWidth(const engine::Rect& rect) const {
-    int left = size_.x, right = -1;
+    const glm::ivec2 size = shot_.Size();
+    int left = size.x, right = -1;
     for (int x = std::max(0, static_cast<int>(rect.min.x));
-         x < std::min(size_.x, static_cast<int>(rect.Max().x)); ++x)
+         x < std::min(size.x, static_cast<int>(rect.Max().x)); ++x)
       for (int y = std::max(0, static_cast<int>(rect.min.y));
-           y < std::min(size_.y, static_cast<int>(rect.Max().y)); ++y) {
+           y < std::min(size.y, static_cast<int>(rect.Max().y)); ++y) {
         const glm::ivec3 c = Pixel({x, y});
         if (std::min({c.r, c.g, c.b}) > 200) {
           left = std::min(left, x);
@@ -70,9 +48,7 @@ class GameScreenShotTest : public GameScreenFixture {
     return right < left ? 0 : right - left + 1;
   }
 
-  glm::ivec2 size_{0};
-  std::unique_ptr<engine::Window> window_;
-  engine::PixelImage pixels_;
+  OffscreenShot shot_;
 };
 
 TEST_F(GameScreenShotTest, TheCoinCounterDrawsTheSavedCoinsWithItsIconAndFollowsTheLedger) {
@@ -151,10 +127,9 @@ TEST_F(GameScreenShotTest, NothingIsClippedOnPhonesOrOnADesktopWindow) {
     }
     // The counters' panel is drawn at the top left (its dark backing over the clear colour).
     EXPECT_GT(InkWidth(RectOf(*Find("ResourceCounters"))), 0) << "counter digits drawn";
-    engine::RenderSystem::Current().SetBackend(std::make_unique<engine::NullRenderBackend>());
+    shot_.Close();
     Scene().Destroy(screen);
     Step(1);
-    window_.reset();
   }
 }
 
