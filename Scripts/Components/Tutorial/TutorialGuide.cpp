@@ -92,10 +92,8 @@ bool TutorialGuide::GoalHolds(const TutorialStep& step) const {
   switch (step.Goal) {
     case TutorialGoal::Reach: {
       const engine::SceneObject* player = _player.Get();
-      const engine::SceneObject* target = step.Target.Get();
-      return player && target &&
-             GroundDistance(player->GetTransform().Position(), target->GetTransform().Position()) <=
-                 step.Radius;
+      return player && step.Target &&
+             GroundDistance(player->GetTransform().Position(), TargetPoint(step)) <= step.Radius;
     }
     case TutorialGoal::Carry:
       return Carried(step.Kind) >= step.Count;
