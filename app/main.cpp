@@ -10,11 +10,13 @@
 
 #include "Scripts/GameComponents.h"
 #include "Scripts/Manager/DataManager.h"
+#include "app/bot/Autoplay.h"
 #include "engine/EngineComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/JsonRecord.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PlatformLoop.h"
@@ -28,6 +30,7 @@ namespace {
 
 struct Options {
   bool headless = false;
+  bool autoplay = false;
   std::optional<int64_t> frames;
   std::string dataDir;
   std::string printSave;
@@ -150,8 +153,30 @@ bool SaveScreenshot(engine::Engine& engine, const std::string& file) {
   return false;
 }
 
+// The bot plays headless until the chain is done, it is stuck or the frames run out; the wall
+// clock follows game time so the pay-in delays and machine cycles keep pace with it.
+int RunAutoplayHeadless(const Options& options) {
+  engine::Engine engine;
+  engine::Time::SetWallClock([] { return engine::Time::UnscaledGameTime(); });
+  if (!StartGame(engine)) return 1;
+  Autoplay& bot = engine.GetScene().CreateObject("Autoplay").AddComponent<Autoplay>();
+  for (int64_t frame = 0; !stopRequested && !GameQuit(engine) && !bot.ChainComplete() &&
+                          !bot.GaveUp() && (!options.frames || frame < *options.frames);
+       ++frame)
+    engine.Frame(kHeadlessStep);
+  if (GameQuit(engine)) return GameExitCode(engine);
+  Leave(engine);
+  std::cout << bot.Summary();
+  if (!bot.ChainComplete()) {
+    std::cerr << bot.WhereStuck();
+    return 1;
+  }
+  return ExitCode();
+}
+
 // No window and no GL: the null renderer, as in tests.
 int RunHeadless(const Options& options) {
+  if (options.autoplay) return RunAutoplayHeadless(options);
   engine::Engine engine;
   if (!StartGame(engine)) return 1;
   RunFixedFrames(engine, options.frames);
@@ -184,6 +209,8 @@ int RunWithWindow(const Options& options) {
   } else {
     engine::PlatformLoop loop(engine, *window);
     if (!StartGame(engine)) return 1;
+    // Watching the bot: it plays in the window at the real pace.
+    if (options.autoplay) engine.GetScene().CreateObject("Autoplay").AddComponent<Autoplay>();
     lastFrameKept = loop.Run({.frames = options.frames, .interrupted = &stopRequested}) ==
                     engine::PlatformLoop::Stop::FramesDone;
     if (GameQuit(engine)) return GameExitCode(engine);
@@ -215,6 +242,9 @@ int main(int argc, char** argv) {
   std::string size;
   app.add_flag("--headless", options.headless,
                "No window and no audio device; fixed 1/60 s frames as fast as possible");
+  app.add_flag("--autoplay", options.autoplay,
+               "The bot plays the island chain; headless it prints one line per island and exits "
+               "0 once the chain is done");
   app.add_option("--frames", options.frames, "Stop after this many frames")
       ->check(CheckFrameCount, "N");
   app.add_option("--size", size, "Window size in pixels, WxH (default 540x960)")
