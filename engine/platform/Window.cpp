@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include "engine/core/Log.h"
+#include "engine/platform/Multisampling.h"
+
 namespace engine {
 
 namespace {
@@ -32,12 +35,18 @@ bool CanShow(std::string& error) {
   return false;
 }
 
-void RequestGles3() {
+// The GL_RENDERER name of glGetString, reached through SDL so this layer stays free of GL headers.
+constexpr unsigned kGlRenderer = 0x1F01;
+
+void RequestGles3(int samples) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  // Set every time: the attributes are SDL's global state and outlive the previous window.
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 }
 
 }  // namespace
@@ -45,8 +54,25 @@ void RequestGles3() {
 std::unique_ptr<Window> Window::Create(const Settings& settings, std::string& error) {
   if (!StartVideo(settings.offscreen, error)) return nullptr;
   if (!settings.offscreen && !CanShow(error)) return nullptr;
-  RequestGles3();
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  std::unique_ptr<Window> window =
+      OpenOrPlain(settings, settings.samples.value_or(multisampling::kOnGpu), error);
+  // Which renderer runs is known only once a context exists; the samples are fixed when the
+  // window is made, so a software rasteriser gets a plain window in its place.
+  if (window && !settings.samples) {
+    const int chosen = multisampling::SamplesFor(std::nullopt, window->Renderer());
+    if (chosen < window->Samples()) {
+      window.reset();
+      window = OpenOrPlain(settings, chosen, error);
+    }
+  }
+  // Made hidden, so a window given up above never flashes on the screen.
+  if (window) SDL_ShowWindow(static_cast<SDL_Window*>(window->window_));
+  return window;
+}
+
+std::unique_ptr<Window> Window::Open(const Settings& settings, int samples, std::string& error) {
+  RequestGles3(samples);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
   SDL_Window* window =
       SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -62,6 +88,18 @@ std::unique_ptr<Window> Window::Create(const Settings& settings, std::string& er
     return nullptr;
   }
   return std::unique_ptr<Window>(new Window(window, context));
+}
+
+std::unique_ptr<Window> Window::OpenOrPlain(const Settings& settings, int samples,
+                                            std::string& error) {
+  std::unique_ptr<Window> window = Open(settings, samples, error);
+  if (window || samples == 0) return window;
+  Log::Info(std::to_string(samples)
+                .append("x multisampling is not available (")
+                .append(error)
+                .append("); drawing without it"));
+  error.clear();
+  return Open(settings, 0, error);
 }
 
 Window::~Window() {
@@ -81,6 +119,21 @@ glm::ivec2 Window::WindowSize() const {
   int height = 0;
   SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &width, &height);
   return {width, height};
+}
+
+int Window::Samples() const {
+  int buffers = 0;
+  int samples = 0;
+  if (SDL_GL_GetAttribute(SDL_GL_MULTISAMPLEBUFFERS, &buffers) != 0 || buffers == 0) return 0;
+  if (SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples) != 0) return 0;
+  return samples;
+}
+
+std::string Window::Renderer() const {
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
 }
 
 bool Window::EnableVsync() {
