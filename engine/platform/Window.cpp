@@ -54,17 +54,18 @@ void RequestGles3(int samples) {
 std::unique_ptr<Window> Window::Create(const Settings& settings, std::string& error) {
   if (!StartVideo(settings.offscreen, error)) return nullptr;
   if (!settings.offscreen && !CanShow(error)) return nullptr;
-  std::unique_ptr<Window> window =
-      OpenOrPlain(settings, settings.samples.value_or(multisampling::kOnGpu), error);
-  // Which renderer runs is known only once a context exists; the samples are fixed when the
-  // window is made, so a software rasteriser gets a plain window in its place.
-  if (window && !settings.samples) {
-    const int chosen = multisampling::SamplesFor(std::nullopt, window->Renderer());
-    if (chosen < window->Samples()) {
-      window.reset();
-      window = OpenOrPlain(settings, chosen, error);
-    }
+  std::unique_ptr<Window> plain;
+  int samples = settings.samples.value_or(0);
+  if (!settings.samples) {
+    // The samples are fixed when the window is made, and the renderer is known only once a
+    // context exists: a plain window tells which one runs, and a GPU gets a multisampled window
+    // in its place. A software rasteriser keeps it (Mesa does not give back all of a closed
+    // context, either).
+    plain = Open(settings, 0, error);
+    if (!plain) return nullptr;
+    samples = multisampling::SamplesFor(std::nullopt, plain->Renderer());
   }
+  std::unique_ptr<Window> window = Multisampled(settings, samples, std::move(plain), error);
   // Made hidden, so a window given up above never flashes on the screen.
   if (window) SDL_ShowWindow(static_cast<SDL_Window*>(window->window_));
   return window;
@@ -90,16 +91,20 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, int samples, std:
   return std::unique_ptr<Window>(new Window(window, context));
 }
 
-std::unique_ptr<Window> Window::OpenOrPlain(const Settings& settings, int samples,
-                                            std::string& error) {
-  std::unique_ptr<Window> window = Open(settings, samples, error);
-  if (window || samples == 0) return window;
+std::unique_ptr<Window> Window::Multisampled(const Settings& settings, int samples,
+                                             std::unique_ptr<Window> plain, std::string& error) {
+  if (samples == 0) return plain ? std::move(plain) : Open(settings, 0, error);
+  std::string refused;
+  if (std::unique_ptr<Window> window = Open(settings, samples, refused)) return window;
   Log::Info(std::to_string(samples)
                 .append("x multisampling is not available (")
-                .append(error)
+                .append(refused)
                 .append("); drawing without it"));
-  error.clear();
-  return Open(settings, 0, error);
+  if (!plain) return Open(settings, 0, error);
+  // The refused attempt may have left no context current.
+  SDL_GL_MakeCurrent(static_cast<SDL_Window*>(plain->window_),
+                     static_cast<SDL_GLContext>(plain->context_));
+  return plain;
 }
 
 Window::~Window() {

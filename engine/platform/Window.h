@@ -47,9 +47,10 @@ class Window {
   Window(void* window, void* context) : window_(window), context_(context) {}
   // One hidden window with its context at this many samples, or null with SDL's reason.
   static std::unique_ptr<Window> Open(const Settings& settings, int samples, std::string& error);
-  // Open, and without multisampling when the driver cannot make the window or context with it.
-  static std::unique_ptr<Window> OpenOrPlain(const Settings& settings, int samples,
-                                             std::string& error);
+  // A window with `samples`, else (with one info line) `plain`, or one made now when none is
+  // given, for drivers that cannot make the window or context with them.
+  static std::unique_ptr<Window> Multisampled(const Settings& settings, int samples,
+                                              std::unique_ptr<Window> plain, std::string& error);
 
   void* window_;
   void* context_;

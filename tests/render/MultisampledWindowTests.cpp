@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Multisampling.h"
 #include "engine/platform/Window.h"
@@ -19,7 +20,9 @@ engine::Window* KeptWindow(const engine::Window::Settings& settings) {
   std::string error;
   std::unique_ptr<engine::Window> window = engine::Window::Create(settings, error);
   EXPECT_NE(window, nullptr) << error;
-  return window.release();
+  // Never destroyed, so neither are the windows, and the leak checker still reaches them.
+  static auto* const kept = new std::vector<engine::Window*>();
+  return kept->emplace_back(window.release());
 }
 
 // White over the lower-right half of the screen, cut by the diagonal from corner to corner.
