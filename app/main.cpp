@@ -19,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Multisampling.h"
 #include "engine/platform/PlatformLoop.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
@@ -36,6 +37,8 @@ struct Options {
   std::string printSave;
   std::string screenshot;
   glm::ivec2 size{540, 960};
+  // Nothing: what the renderer affords.
+  std::optional<int> msaa;
 };
 
 constexpr const char* kStartTemplate = "StartScene";
@@ -189,8 +192,12 @@ int RunHeadless(const Options& options) {
 int RunWithWindow(const Options& options) {
   std::string error;
   // Declared before the engine so the GL context outlives the renderer that uses it.
-  const std::unique_ptr<engine::Window> window = engine::Window::Create(
-      {.size = options.size, .offscreen = options.headless, .resizable = !options.headless}, error);
+  const std::unique_ptr<engine::Window> window =
+      engine::Window::Create({.size = options.size,
+                              .offscreen = options.headless,
+                              .resizable = !options.headless,
+                              .samples = options.msaa},
+                             error);
   if (!window) {
     std::cerr << error << "\n";
     return 1;
@@ -255,6 +262,16 @@ int main(int argc, char** argv) {
                                          " to " + std::to_string(kMaxSide);
           },
           "WxH");
+  app.add_option("--msaa", options.msaa,
+                 "Samples per pixel for smooth edges: 0, 2, 4 or 8 (default 4 on a GPU, 0 on a "
+                 "software rasteriser)")
+      ->check(
+          [](const std::string& text) {
+            return engine::multisampling::ParseSampleCount(text)
+                       ? std::string()
+                       : std::string("expected 0, 2, 4 or 8 samples per pixel");
+          },
+          "N");
   app.add_option("--screenshot", options.screenshot,
                  "After the last frame, write what the screen shows to this PNG file")
       ->check(CheckNotEmpty, "FILE");

@@ -13,6 +13,7 @@
 #include <glm/mat2x2.hpp>
 #include <glm/vec2.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -192,10 +193,14 @@ BENCHMARK(BM_GameFrameHeadlessWalking)
     ->Arg(1600)
     ->Unit(benchmark::kMicrosecond);
 
+// The third argument is the samples per pixel, -1 for the game's own choice (as without --msaa).
 void BM_GameFrameRendered(benchmark::State& state) {
   const glm::ivec2 size(state.range(0), state.range(1));
+  const std::optional<int> samples =
+      state.range(2) < 0 ? std::nullopt : std::optional<int>(static_cast<int>(state.range(2)));
   std::string error;
-  auto window = engine::Window::Create({.size = size, .offscreen = true}, error);
+  auto window =
+      engine::Window::Create({.size = size, .offscreen = true, .samples = samples}, error);
   if (!window) {
     state.SkipWithError(error.c_str());
     return;
@@ -222,11 +227,14 @@ void BM_GameFrameRendered(benchmark::State& state) {
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["triangles"] = stats.triangles;
   state.counters["ui_batches"] = static_cast<double>(render.LastFrame().ui.size());
+  state.counters["samples"] = window->Samples();
   ReportScene(state, game);
 }
 BENCHMARK(BM_GameFrameRendered)
-    ->Args({540, 960})
-    ->Args({1280, 720})
+    ->Args({540, 960, -1})
+    ->Args({540, 960, 4})
+    ->Args({1280, 720, -1})
+    ->Args({1280, 720, 4})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

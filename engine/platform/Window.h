@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -17,6 +18,9 @@ class Window {
     glm::ivec2 size{540, 960};
     bool offscreen = false;
     bool resizable = true;
+    // Samples per pixel for smooth edges (0, 2, 4 or 8); nothing: what the renderer affords
+    // (multisampling::SamplesFor). Where the driver cannot multisample, the window draws without.
+    std::optional<int> samples = 0;
   };
 
   // Null, with the reason in `error`, when no window or context can be made.
@@ -29,6 +33,10 @@ class Window {
   glm::ivec2 DrawableSize() const;
   // Window size in the units of mouse events, which may be coarser than pixels.
   glm::ivec2 WindowSize() const;
+  // Samples per pixel of the window's colour buffer, as the driver made it (0: none).
+  int Samples() const;
+  // The GL_RENDERER text of the context, which names a software rasteriser.
+  std::string Renderer() const;
   // Asks for buffer swaps to wait for the display's refresh; false when the driver cannot.
   bool EnableVsync();
   void SwapBuffers();
@@ -37,6 +45,12 @@ class Window {
 
  private:
   Window(void* window, void* context) : window_(window), context_(context) {}
+  // One hidden window with its context at this many samples, or null with SDL's reason.
+  static std::unique_ptr<Window> Open(const Settings& settings, int samples, std::string& error);
+  // A window with `samples`, else (with one info line) `plain`, or one made now when none is
+  // given, for drivers that cannot make the window or context with them.
+  static std::unique_ptr<Window> Multisampled(const Settings& settings, int samples,
+                                              std::unique_ptr<Window> plain, std::string& error);
 
   void* window_;
   void* context_;

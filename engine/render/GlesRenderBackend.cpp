@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/GlesMeshCache.h"
 #include "engine/render/GlesProgram.h"
+#include "engine/render/GlesSampleResolve.h"
 #include "engine/render/GlesShaders.h"
 #include "engine/render/GlesTextureCache.h"
 #include "engine/render/ShadowFrustum.h"
@@ -604,6 +605,7 @@ bool GlesRenderBackend::ReadPixels(PixelImage& out) {
   out.size = viewport_;
   out.rgba.resize(static_cast<size_t>(viewport_.x) * viewport_.y * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  const GlesSampleResolve resolved(viewport_);
   glReadPixels(0, 0, viewport_.x, viewport_.y, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
   // GL rows run from the bottom up.
   const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(viewport_.x) * 4;

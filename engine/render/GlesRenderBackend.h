@@ -27,6 +27,7 @@ class GlesRenderBackend final : public RenderBackend {
   bool WantsFrames() const override { return true; }
   void Draw(const RenderFrame& frame) override;
   RenderStats LastStats() const override { return stats_; }
+  // Reads the framebuffer the last frame was drawn into, its samples averaged when it has them.
   bool ReadPixels(PixelImage& out) override;
 
  private:
