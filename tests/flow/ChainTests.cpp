@@ -199,7 +199,8 @@ TEST_F(ChainTest, TheShoreIsFinishedWithTheStickAloneAndTheGroveRisesOnceForGood
       {{10.0f, 0.0f, 3.0f}, {11.5f, 0.0f, 0.0f}, {16.0f, 0.0f, 0.0f}, {22.0f, 0.0f, 0.0f}, pad},
       [&] { return Shown("UIEntityBuildingInvestPanel"); }, 900);
   const glm::vec3 station = Find("PickStation")->GetTransform().TransformPoint({0.0f, 0.0f, -1.4f});
-  Go({{30.0f, 0.0f, 0.0f}, station}, [&] { return Shown("UIEntityUpgradeEquipmentPanel"); }, 900);
+  Go(
+      {{30.0f, 0.0f, 0.0f}, station}, [&] { return Shown("UIEntityUpgradeEquipmentPanel"); }, 900);
 }
 
 }  // namespace
