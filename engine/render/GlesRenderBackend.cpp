@@ -31,6 +31,24 @@ constexpr float kCasterReach = 60.0f;
 constexpr int kPruneInterval = 300;
 constexpr GLenum kShadowUnit = GL_TEXTURE1;
 
+// Whether any of the box may be seen: false only when all eight corners lie beyond one plane of
+// the view volume (clip space), so a box across a corner of the view is kept.
+bool MayBeSeen(const glm::mat4& modelViewProjection, glm::vec3 low, glm::vec3 high) {
+  int beyond[6] = {};
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec4 c = modelViewProjection * glm::vec4((corner & 1) ? high.x : low.x,
+                                                        (corner & 2) ? high.y : low.y,
+                                                        (corner & 4) ? high.z : low.z, 1.0f);
+    beyond[0] += c.x < -c.w;
+    beyond[1] += c.x > c.w;
+    beyond[2] += c.y < -c.w;
+    beyond[3] += c.y > c.w;
+    beyond[4] += c.z < -c.w;
+    beyond[5] += c.z > c.w;
+  }
+  return std::none_of(std::begin(beyond), std::end(beyond), [](int n) { return n == 8; });
+}
+
 struct InstanceData {
   glm::mat4 model;
   glm::vec4 color;
@@ -250,7 +268,9 @@ struct GlesRenderBackend::State {
   bool EnsureShadowMap(int size);
   // The lowest and highest world y of the opaque meshes, one cache look-up per group.
   glm::vec2 DrawnHeights(const std::vector<MeshInstance>& items);
-  void BuildGroups(const RenderFrame& frame);
+  // The lit pass draws only what may be seen from viewProjection; shadow casters all stay, as
+  // one out of view may still throw its shadow into it.
+  void BuildGroups(const RenderFrame& frame, const glm::mat4& viewProjection);
   template <class Item>
   void DrawGroups(const std::vector<Item>& items, const std::vector<Group>& groups, bool textured,
                   RenderStats& stats);
@@ -293,7 +313,8 @@ bool GlesRenderBackend::State::EnsureShadowMap(int size) {
   return !shadowMapBroken;
 }
 
-void GlesRenderBackend::State::BuildGroups(const RenderFrame& frame) {
+void GlesRenderBackend::State::BuildGroups(const RenderFrame& frame,
+                                           const glm::mat4& viewProjection) {
   instances.clear();
   opaque.clear();
   opaquePlain.clear();
@@ -324,12 +345,16 @@ void GlesRenderBackend::State::BuildGroups(const RenderFrame& frame) {
   const auto byMeshAndTexture = [](const MeshInstance& m) {
     return std::pair(Address(m.mesh.get()), Address(m.texture.Key()));
   };
+  const auto seen = [&](const MeshInstance& m) {
+    const GlesMesh* gpu = meshes.Get(m.mesh);
+    return gpu && MayBeSeen(viewProjection * m.model, gpu->low, gpu->high);
+  };
   group(
-      frame.meshes, [](const MeshInstance& m) { return !m.texture.Empty(); }, byMeshAndTexture,
-      meshInstance, opaque);
+      frame.meshes, [&](const MeshInstance& m) { return !m.texture.Empty() && seen(m); },
+      byMeshAndTexture, meshInstance, opaque);
   group(
-      frame.meshes, [](const MeshInstance& m) { return m.texture.Empty(); }, byMesh, meshInstance,
-      opaquePlain);
+      frame.meshes, [&](const MeshInstance& m) { return m.texture.Empty() && seen(m); }, byMesh,
+      meshInstance, opaquePlain);
   group(
       frame.meshes, [](const MeshInstance& m) { return m.castShadows; }, byMesh, meshInstance,
       casters);
@@ -550,12 +575,12 @@ void GlesRenderBackend::Draw(const RenderFrame& frame) {
   GLint target = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
 
-  s.BuildGroups(frame);
-  glm::mat4 viewProjection{1.0f};
+  const glm::mat4 viewProjection =
+      frame.view ? frame.view->projection * frame.view->view : glm::mat4(1.0f);
+  s.BuildGroups(frame, viewProjection);
   glm::mat4 lightViewProjection{1.0f};
   bool shadows = false;
   if (frame.view) {
-    viewProjection = frame.view->projection * frame.view->view;
     // Without shadows the lit pass never reads the light's projection.
     if (frame.light.shadows && !s.casters.empty()) {
       const glm::vec2 heights = s.DrawnHeights(frame.meshes);

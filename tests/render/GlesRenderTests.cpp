@@ -201,10 +201,12 @@ TEST_F(GlesRenderTest, PixelImagesShowBottomRowAtVZeroAndUploadAgainOnNewVersion
 TEST_F(GlesRenderTest, InstancesOfOneMeshAndTextureShareTheirDrawCalls) {
   auto red = std::make_shared<engine::PixelImage>(engine::PixelImage{{1, 1}, {255, 0, 0, 255}, 1});
   auto blue = std::make_shared<engine::PixelImage>(engine::PixelImage{{1, 1}, {0, 0, 255, 255}, 1});
+  // Side by side in front of the camera, or (at depth -5) behind it.
   auto stack = [](engine::RenderFrame& frame, std::shared_ptr<const engine::Mesh> mesh, int count,
-                  std::shared_ptr<const engine::PixelImage> texture = nullptr) {
+                  std::shared_ptr<const engine::PixelImage> texture = nullptr, float depth = 5) {
     for (int i = 0; i < count; ++i) {
-      frame.meshes.push_back(Instance(mesh, {0, 0.5f * static_cast<float>(i), 5}, glm::vec3(0.5f)));
+      frame.meshes.push_back(
+          Instance(mesh, {0.01f * static_cast<float>(i), 2, depth}, glm::vec3(0.5f)));
       frame.meshes.back().texture.pixels = texture;
     }
   };
@@ -246,6 +248,11 @@ TEST_F(GlesRenderTest, InstancesOfOneMeshAndTextureShareTheirDrawCalls) {
          stack(f, engine::Primitives::Cube(), 4, blue);
        },
        true, 3, 16 * cube},
+      // Out of view nothing is lit, though it still throws its shadow.
+      {"behind the camera", [&](auto& f) { stack(f, engine::Primitives::Cube(), 4, nullptr, -5); },
+       false, 0, 0},
+      {"behind the camera, with shadows",
+       [&](auto& f) { stack(f, engine::Primitives::Cube(), 4, nullptr, -5); }, true, 1, 4 * cube},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
