@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "Scripts/Components/Building/Builder.h"
+#include "Scripts/Components/InteractableArea/ResourceArea.h"
 #include "Scripts/Components/Island/IslandProgression.h"
+#include "Scripts/Components/Player/PlayerEquipment.h"
 #include "Scripts/Components/Storage/PlayerInventory.h"
 #include "Scripts/Components/Storage/StorageBase.h"
 #include "Scripts/Components/Tutorial/TutorialGuide.h"
@@ -18,6 +20,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/PointerEvents.h"
 #include "flow/FlowScene.h"
 #include "flow/IslandPlayer.h"
 
