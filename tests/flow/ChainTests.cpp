@@ -201,9 +201,18 @@ TEST_F(ChainTest, TheShoreIsFinishedWithTheStickAloneAndTheGroveRisesOnceForGood
   Go(
       {{10.0f, 0.0f, 3.0f}, {11.5f, 0.0f, 0.0f}, {16.0f, 0.0f, 0.0f}, {22.0f, 0.0f, 0.0f}, pad},
       [&] { return Shown("UIEntityBuildingInvestPanel"); }, 900);
+
+  // With the wood for it, the pick station raises the pick and the grove's rocks give way to it.
+  ResourceManager::AddResourceByType(ResourceType::WOOD, 3, false);
   const glm::vec3 station = Find("PickStation")->GetTransform().TransformPoint({0.0f, 0.0f, -1.4f});
   Go(
       {{30.0f, 0.0f, 0.0f}, station}, [&] { return Shown("UIEntityUpgradeEquipmentPanel"); }, 900);
+  engine::PointerEvents::Click(*Below(*Find("UIEntityUpgradeEquipmentPanel"), "UpgradeButton"),
+                               {0, 0});
+  ASSERT_EQ(player_->GetComponent<PlayerEquipment>()->GetEquipmentLevel(EquipmentType::Pick), 1);
+  ResourceArea& rock = *Find("Rock1")->GetComponentInChildren<ResourceArea>();
+  Go(
+      {{33.0f, 0.0f, -3.0f}, At(*Find("Rock1"))}, [&] { return rock.HittedTimes() > 0; }, 900);
 }
 
 }  // namespace
