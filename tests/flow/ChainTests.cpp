@@ -103,8 +103,8 @@ class ChainTest : public FlowScene {
             front};
   }
   // One errand a player would run next on the shore, each until it is done: bottles to the
-  // machine while it has room, cans to the bin, the machine's plastic to the hut, and otherwise
-  // more trash from the nearest pile that has some.
+  // machine while it has room, cans to a bin with room, the machine's plastic to the hut, and
+  // otherwise more trash from the nearest pile that has some.
   void RunAnErrand() {
     engine::SceneObject& input = Part("Recycler", "Input");
     engine::SceneObject& output = Part("Recycler", "Output");
@@ -120,9 +120,13 @@ class ChainTest : public FlowScene {
       return Go(
           Around(input, -1.0f, atInput),
           [&] { return Carried(ResourceType::TRASH_PLASTIC) == 0 || machine.IsFull(); }, 600);
-    if (Carried(ResourceType::TRASH_METAL) > 0)
+    for (std::string_view name : {"CanBin", "CanBin2"}) {
+      StorageBase& bin = Storage(*Find(name));
+      if (Carried(ResourceType::TRASH_METAL) == 0 || bin.IsFull()) continue;
       return Go(
-          {At(*Find("CanBin"))}, [&] { return Carried(ResourceType::TRASH_METAL) == 0; }, 600);
+          {At(*Find(name))},
+          [&] { return Carried(ResourceType::TRASH_METAL) == 0 || bin.IsFull(); }, 600);
+    }
     if (Carried(ResourceType::PLASTIC) > 0 && (made.IsEmpty() || carried_->IsFull()))
       return Go(
           {aside, behind, At(*Find("HutPlot"))},
