@@ -195,6 +195,8 @@ TEST_F(ChainTest, TheShoreIsFinishedWithTheStickAloneAndTheGroveRisesOnceForGood
   engine::Analytics::Current().Initialize();
   Play();
   EXPECT_EQ(GroveRise(), 2);
+  EXPECT_EQ(Find("Shore")->GetComponent<TutorialGuide>()->CurrentStep(), -1)
+      << "a returning player is past the first steps";
   EXPECT_EQ(Find("Archipelago")->GetComponent<IslandProgression>()->CurrentIslandIndex(), 1);
   EXPECT_EQ(Analytics(), (Names{"Level:1:Start", "Level:1:Complete", "Level:2:Start"}));
   EXPECT_EQ(ResourceManager::GetResourceCountByType(ResourceType::ECO_POINT, false), 10);
@@ -217,6 +219,23 @@ TEST_F(ChainTest, TheShoreIsFinishedWithTheStickAloneAndTheGroveRisesOnceForGood
   ResourceArea& rock = *Find("Rock1")->GetComponentInChildren<ResourceArea>();
   Go(
       {{33.0f, 0.0f, -3.0f}, At(*Find("Rock1"))}, [&] { return rock.HittedTimes() > 0; }, 900);
+}
+
+// The guide picks up at the step the player had reached when the game stopped; the stack on
+// the back is not saved, so a step that unloads it goes back to the pile.
+TEST_F(ChainTest, TheGuideResumesWhereThePlayerWasAndAnEmptyBackUnloadsNothing) {
+  Play();
+  Go(
+      {At(*Find("PileWest"))}, [&] { return carried_->IsFull(); }, 900);
+  const auto& guide = *Find("Shore")->GetComponent<TutorialGuide>();
+  Step(1);
+  ASSERT_EQ(guide.CurrentStep(), 1) << "a full stack ends the first step";
+  Engine().SetApplicationPaused(true);
+
+  thumb_.reset();
+  RestartProcess();
+  Play();
+  EXPECT_EQ(Find("Shore")->GetComponent<TutorialGuide>()->CurrentStep(), 0);
 }
 
 }  // namespace

@@ -72,11 +72,18 @@ void TutorialGuide::OnStart() {
     _carried = engine::Ref<StorageBase>(player->GetComponentInChildren<PlayerInventory>(true));
   }
   _step = std::clamp(data->TutorialStage, 0, static_cast<int32_t>(Steps.size()));
+  // The stack on the back is not saved: a step that unloads it starts over from the one that
+  // loads it.
+  while (_step > 0 && _step < static_cast<int32_t>(Steps.size()) &&
+         Steps[_step].Goal == TutorialGoal::Unload)
+    --_step;
   _running = true;
 }
 
 void TutorialGuide::OnUpdate() {
   if (!_running) return;
+  if (_step < static_cast<int32_t>(Steps.size()) && Carried(Steps[_step].Kind) > 0)
+    _loadedThisStep = true;
   while (_step < static_cast<int32_t>(Steps.size()) && GoalHolds(Steps[_step])) Advance();
   if (_step >= static_cast<int32_t>(Steps.size())) return Finish();
   const TutorialStep& step = Steps[_step];
@@ -98,7 +105,8 @@ bool TutorialGuide::GoalHolds(const TutorialStep& step) const {
     case TutorialGoal::Carry:
       return Carried(step.Kind) >= step.Count;
     case TutorialGoal::Unload:
-      return Carried(step.Kind) == 0;
+      // Only once something was carried during the step: an empty back has unloaded nothing.
+      return _loadedThisStep && Carried(step.Kind) == 0;
     case TutorialGoal::StorageHolds: {
       const StorageBase* storage = step.Storage.Get();
       if (!storage) return false;
@@ -123,6 +131,7 @@ int32_t TutorialGuide::Carried(ResourceType kind) const {
 void TutorialGuide::Advance() {
   TutorialManager::NextTutorialStage();
   ++_step;
+  _loadedThisStep = _step < static_cast<int32_t>(Steps.size()) && Carried(Steps[_step].Kind) > 0;
   // The next step is pointed at in this very frame.
   _fingerTimer = 0.0f;
 }

@@ -25,7 +25,8 @@ ENGINE_NAMED_ENUM(inline, TutorialGoal, int32_t, TUTORIAL_GOAL_VALUES)
 // Leads a new player through the first loop of the first island: the tutorial finger slides
 // from the character to the next thing to do and an arrow bobs over it, one step at a time,
 // until the step's goal holds. Only on the tutorial level; the step reached is the saved
-// TutorialStage, so a restart resumes where the player was. When the last step is done the
+// TutorialStage, so a restart resumes where the player was (or, for a step that unloads the
+// stack, which is not saved, at the step that loads it). When the last step is done the
 // tutorial is over: TutorialLevel becomes 1 and the progress file is written.
 class TutorialGuide : public engine::Component {
  public:
@@ -82,6 +83,8 @@ class TutorialGuide : public engine::Component {
   engine::Ref<StorageBase> _carried;
   bool _running = false;
   bool _fingerShown = false;
+  // The current step's kind was on the back at some time during the step.
+  bool _loadedThisStep = false;
   int32_t _step = 0;
   float _fingerTimer = 0.0f;
 };
