@@ -169,15 +169,24 @@ std::optional<Autoplay::Errand> Autoplay::PickStation() {
   if (!station) return std::nullopt;
   // The level the panel offered when the bot came, to see the upgrade land.
   auto offered = std::make_shared<std::string>();
+  // Whether the bot pressed "Upgrade" on this visit: the price leaving the ledger then means it
+  // was paid, even before the panel shows the next level.
+  auto pressed = std::make_shared<bool>(false);
   return Errand{.what = Named("upgrade the tool at", *station),
                 .place = *station,
                 .done =
-                    [this] {
-                      return !pickTooWeak_ ||
-                             (pickPrice_ && sight::Ledger(pickPrice_->first) < pickPrice_->second);
+                    [this, pressed] {
+                      if (!pickTooWeak_) return true;
+                      if (!pickPrice_ || sight::Ledger(pickPrice_->first) >= pickPrice_->second)
+                        return false;
+                      if (*pressed) {
+                        pickTooWeak_ = false;
+                        pickPrice_.reset();
+                      }
+                      return true;
                     },
                 .there =
-                    [this, offered] {
+                    [this, offered, pressed] {
                       engine::SceneObject* panel =
                           sight::Shown(*scene_, "UIEntityUpgradeEquipmentPanel");
                       if (!panel) return;
@@ -194,8 +203,10 @@ std::optional<Autoplay::Errand> Autoplay::PickStation() {
                       pickPrice_ = {*kind, std::stoi(count)};
                       engine::SceneObject* button = sight::Below(*panel, "UpgradeButton");
                       if (button && sight::Ledger(*kind) >= pickPrice_->second &&
-                          (thumb_->Tapping() || phaseFrames_ % 10 == 0))
+                          (thumb_->Tapping() || phaseFrames_ % 10 == 0)) {
                         thumb_->Tap(*button);
+                        *pressed = true;
+                      }
                     },
                 .state = [offered] { return "offered " + *offered; },
                 .patience = 300};

@@ -28,20 +28,21 @@ class AutoplayTest : public FlowScene {
   }
 };
 
-// The shore from a new game; the grove is played on until the bot finishes it or gets stuck,
-// and where it got stuck is printed.
-TEST_F(AutoplayTest, FinishesTheShoreFromANewGameAndPlaysOnIntoTheGrove) {
+// From a new game the bot finishes the shore and then the grove; a failure prints where it got
+// stuck.
+TEST_F(AutoplayTest, FinishesBothIslandsFromANewGame) {
   Autoplay& bot = Play();
   StepUntil([&] { return bot.ChainComplete() || bot.GaveUp(); }, kFrameLimit);
   std::cout << bot.Summary();
-  if (!bot.ChainComplete()) std::cout << bot.WhereStuck();
+  ASSERT_TRUE(bot.ChainComplete()) << bot.WhereStuck();
   ASSERT_EQ(bot.Islands().size(), 2u);
   const Autoplay::IslandRun& shore = bot.Islands()[0];
-  EXPECT_TRUE(shore.finished) << bot.WhereStuck();
+  EXPECT_TRUE(shore.finished);
   EXPECT_FALSE(shore.finishedBefore);
   EXPECT_GT(shore.walked, 20.0f) << "the shore was finished without walking it";
   EXPECT_GT(shore.carried, 20) << "the shore's trash goes on the character's back";
-  EXPECT_GT(bot.Islands()[1].earned, 10) << "the grove's trees were worked";
+  EXPECT_TRUE(bot.Islands()[1].finished);
+  EXPECT_GT(bot.Islands()[1].earned, 10) << "the grove's trees and rocks were worked";
 }
 
 }  // namespace
