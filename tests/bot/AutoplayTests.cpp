@@ -43,6 +43,14 @@ TEST_F(AutoplayTest, FinishesBothIslandsFromANewGame) {
   EXPECT_GT(shore.carried, 20) << "the shore's trash goes on the character's back";
   EXPECT_TRUE(bot.Islands()[1].finished);
   EXPECT_GT(bot.Islands()[1].earned, 10) << "the grove's trees and rocks were worked";
+
+  // The next start replays both islands from the saved states while it loads.
+  RestartProcess();
+  Autoplay& again = Play();
+  StepUntil([&] { return again.ChainComplete() || again.GaveUp(); }, 600);
+  ASSERT_TRUE(again.ChainComplete()) << again.WhereStuck();
+  for (const Autoplay::IslandRun& island : again.Islands())
+    EXPECT_TRUE(island.finishedBefore) << "finished again at once, not played again";
 }
 
 }  // namespace

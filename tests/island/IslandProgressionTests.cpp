@@ -90,15 +90,26 @@ TEST_F(IslandChainTest, AConditionTakesEachListedReportOnceInAnyOrder) {
   }
 }
 
-TEST_F(IslandChainTest, AReportForALaterIslandIsLostRatherThanKept) {
-  LoadChain({{"TrashCollected"}, {"ObjectBuilded"}});
+// In play, a report for an island after the current one is lost. While the level loads, the
+// replay of the saved states reports in the order its triggers start, so there such a report
+// waits for its island.
+TEST_F(IslandChainTest, AReportForALaterIslandIsLostInPlayAndKeptForItWhileLoading) {
+  LoadChain({{"TrashCollected"}, {"ObjectBuilded"}, {"ObjectBuilded", "TrashCollected"}});
+  Play();
   IslandChain::Report(Type::ObjectBuilded);  // island 2's, while island 1 is current
   IslandChain::Report(Type::TrashCollected);
-
   ASSERT_EQ(Chain().CurrentIslandIndex(), 1);
   EXPECT_EQ(Chain().Conditions()[1].Remaining(), std::vector<Type>{Type::ObjectBuilded});
   IslandChain::Report(Type::ObjectBuilded);
   EXPECT_EQ(Chain().CurrentIslandIndex(), 2);
+
+  RestartProcess();
+  LoadChain({{"TrashCollected"}, {"ObjectBuilded"}, {"ObjectBuilded", "TrashCollected"}});
+  for (Type report : {Type::ObjectBuilded, Type::ObjectBuilded, Type::TrashCollected})
+    IslandChain::Report(report);  // islands 2 and 3's before island 1's
+  EXPECT_EQ(Chain().CurrentIslandIndex(), 2);
+  EXPECT_EQ(Chain().Conditions()[2].Remaining(), std::vector<Type>{Type::TrashCollected})
+      << "island 3 took the building report left over";
 }
 
 // Three finished islands stay behind the current one; completing the fourth takes the first

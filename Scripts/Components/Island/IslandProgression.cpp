@@ -1,10 +1,21 @@
 #include "Scripts/Components/Island/IslandProgression.h"
 
+#include <algorithm>
+
 #include "Scripts/Components/Island/Island.h"
 #include "Scripts/System/GEMP.h"
 #include "Scripts/System/LogSystem.h"
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/SceneObject.h"
+
+namespace {
+
+bool Takes(const CompleteIslandCondition& condition,
+           IslandProgression_Message::ProgressionType type) {
+  return std::ranges::find(condition.Remaining(), type) != condition.Remaining().end();
+}
+
+}  // namespace
 
 IslandProgression::~IslandProgression() = default;
 
@@ -44,7 +55,17 @@ void IslandProgression::OnDestroy() {
 void IslandProgression::I_IslandProgression(Payload* data) {
   const auto* message = As<IslandProgression_Message>(data);
   CompleteIslandCondition* condition = Current();
-  if (message && condition) condition->CheckProgression(message->Type);
+  if (!message || !condition) return;
+  if (!_isLoadingComplete && !Takes(*condition, message->Type)) {
+    _heldWhileLoading.push_back(message->Type);
+    return;
+  }
+  condition->CheckProgression(message->Type);
+}
+
+void IslandProgression::I_LoadingComplete(Payload*) {
+  _isLoadingComplete = true;
+  _heldWhileLoading.clear();
 }
 
 CompleteIslandCondition* IslandProgression::Current() {
@@ -79,4 +100,25 @@ void IslandProgression::CompleteCurrent() {
       island->Hide();
   ++_currentIslandIndex;
   Listen(_currentIslandIndex);
+  OfferHeldReports();
+}
+
+// Each held report the new current island takes is used up; the rest wait on.
+void IslandProgression::OfferHeldReports() {
+  std::vector<ProgressionType> held;
+  held.swap(_heldWhileLoading);
+  for (size_t i = 0; i < held.size(); ++i) {
+    CompleteIslandCondition* condition = Current();
+    if (!condition) break;
+    if (!Takes(*condition, held[i])) {
+      _heldWhileLoading.push_back(held[i]);
+      continue;
+    }
+    // Taking the last one finishes this island too, which offers what is left to the next.
+    const bool finishes = condition->Remaining().size() == 1;
+    if (finishes)
+      _heldWhileLoading.insert(_heldWhileLoading.end(), held.begin() + i + 1, held.end());
+    condition->CheckProgression(held[i]);
+    if (finishes) return;
+  }
 }
