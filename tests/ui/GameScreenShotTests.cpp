@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <glm/glm.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/Manager/ResourceManager.h"
@@ -93,6 +95,27 @@ TEST_F(GameScreenShotTest, TheGearOpensTheSettingsPanel) {
     EXPECT_GT(c.g, c.r + 40) << toggle;
     EXPECT_GT(c.g, c.b + 40) << toggle;
     EXPECT_GT(InkWidth(rect), 100) << toggle << ": its caption";
+  }
+}
+
+// The fail and end screens' buttons are drawn green with their captions, not as blank squares.
+TEST_F(GameScreenShotTest, TheFailAndEndScreensDrawTheirButtons) {
+  Open({540, 960});
+  LoadScreen();
+  GempWrapper::SetActive(GEMP::Entity::UIMainScreen, false, -1);
+  for (const auto& [screen, buttons] :
+       {std::pair{GEMP::Entity::UIFailScreen, std::vector<std::string>{"Continue", "Restart"}},
+        std::pair{GEMP::Entity::UIEndScreen, std::vector<std::string>{"NextLevel"}}}) {
+    GempWrapper::SetActive(screen, true, -1);
+    Draw(buttons.front());
+    for (const std::string& button : buttons) {
+      const engine::Rect rect = RectOf(*Find(button));
+      const glm::ivec3 c = Pixel(glm::ivec2(rect.min.x + 12, rect.min.y + 12));
+      EXPECT_GT(c.g, c.r + 40) << button;
+      EXPECT_GT(c.g, c.b + 40) << button;
+      EXPECT_GT(InkWidth(rect), 60) << button << ": its caption";
+    }
+    GempWrapper::SetActive(screen, false, -1);
   }
 }
 
