@@ -145,21 +145,24 @@ std::optional<Autoplay::Errand> Autoplay::Paying() {
     engine::Ref<InvestEntityData> cost = builder->InvestEntityData;
     if (!LedgerCovers(cost.Get())) continue;
     engine::Ref<Builder> pad = *builder;
-    payable.push_back(
-        {.what = Named("pay", builder->GetSceneObject()),
-         .place = builder->GetSceneObject(),
-         .done =
-             [cost, pad] {
-               return !pad || !pad->IsActiveAndEnabled() || sight::Owed(cost.Get()).empty() ||
-                      !LedgerHoldsAnyOwed(cost.Get());
-             },
-         .there =
-             [this] {
-               engine::SceneObject* panel = sight::Shown(*scene_, "UIEntityBuildingInvestPanel");
-               engine::SceneObject* button = panel ? sight::Below(*panel, "InvestButton") : nullptr;
-               if (button && (thumb_->Tapping() || phaseFrames_ % 10 == 0)) thumb_->Tap(*button);
-             },
-         .state = [cost] { return OwedText(cost.Get()); }});
+    payable.push_back({.what = Named("pay", builder->GetSceneObject()),
+                       .place = builder->GetSceneObject(),
+                       .done =
+                           [cost, pad] {
+                             return !pad || !pad->IsActiveAndEnabled() ||
+                                    sight::Owed(cost.Get()).empty() ||
+                                    !LedgerHoldsAnyOwed(cost.Get());
+                           },
+                       .there =
+                           [this] {
+                             engine::SceneObject* panel =
+                                 sight::Shown(*scene_, "UIEntityBuildingInvestPanel");
+                             engine::SceneObject* button =
+                                 panel ? panel->FindInChildren("InvestButton") : nullptr;
+                             if (button && (thumb_->Tapping() || phaseFrames_ % 10 == 0))
+                               thumb_->Tap(*button);
+                           },
+                       .state = [cost] { return OwedText(cost.Get()); }});
   }
   return Nearest(std::move(payable));
 }
@@ -201,7 +204,7 @@ std::optional<Autoplay::Errand> Autoplay::PickStation() {
                       const std::string count = sight::TextOf(*panel, "Count");
                       if (!kind || count.empty()) return;
                       pickPrice_ = {*kind, std::stoi(count)};
-                      engine::SceneObject* button = sight::Below(*panel, "UpgradeButton");
+                      engine::SceneObject* button = panel->FindInChildren("UpgradeButton");
                       if (button && sight::Ledger(*kind) >= pickPrice_->second &&
                           (thumb_->Tapping() || phaseFrames_ % 10 == 0)) {
                         thumb_->Tap(*button);

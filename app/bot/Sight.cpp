@@ -110,17 +110,8 @@ engine::SceneObject* Shown(const engine::Scene& scene, std::string_view name) {
   return object && object->ActiveInHierarchy() ? object : nullptr;
 }
 
-engine::SceneObject* Below(const engine::SceneObject& root, std::string_view name) {
-  for (engine::Transform* child : root.GetTransform().Children()) {
-    engine::SceneObject& object = child->GetSceneObject();
-    if (object.Name() == name) return &object;
-    if (engine::SceneObject* found = Below(object, name)) return found;
-  }
-  return nullptr;
-}
-
 std::string TextOf(const engine::SceneObject& panel, std::string_view name) {
-  engine::SceneObject* object = Below(panel, name);
+  engine::SceneObject* object = panel.FindInChildren(name);
   const auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
   return text ? text->GetText() : std::string();
 }

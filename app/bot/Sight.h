@@ -56,8 +56,6 @@ engine::SceneObject* Station(const engine::Scene& scene);
 
 // An interface element that is shown, by name; null otherwise.
 engine::SceneObject* Shown(const engine::Scene& scene, std::string_view name);
-// The first object of that name below `root`; null when there is none.
-engine::SceneObject* Below(const engine::SceneObject& root, std::string_view name);
 // The text shown by the element of that name below the panel; empty when there is none.
 std::string TextOf(const engine::SceneObject& panel, std::string_view name);
 

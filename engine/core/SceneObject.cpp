@@ -15,6 +15,15 @@ SceneObject* SceneObject::Parent() const {
   return parent ? &parent->GetSceneObject() : nullptr;
 }
 
+SceneObject* SceneObject::FindInChildren(std::string_view name) const {
+  for (const Transform* child : transform_.Children()) {
+    SceneObject& object = child->GetSceneObject();
+    if (object.Name() == name) return &object;
+    if (SceneObject* found = object.FindInChildren(name)) return found;
+  }
+  return nullptr;
+}
+
 bool SceneObject::ActiveInHierarchy() const {
   for (const Transform* t = &transform_; t; t = t->Parent())
     if (!t->GetSceneObject().activeSelf_) return false;

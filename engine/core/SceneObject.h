@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -28,6 +29,8 @@ class SceneObject final : public Object {
   const Transform& GetTransform() const { return transform_; }
   Scene& GetScene() const { return scene_; }
   SceneObject* Parent() const;
+  // The first descendant of that name, depth-first, active or not; null when there is none.
+  SceneObject* FindInChildren(std::string_view name) const;
 
   bool ActiveSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const;

@@ -29,15 +29,6 @@ namespace {
 using Names = std::vector<std::string>;
 using ResourceType = ResourceManager::ResourceType;
 
-engine::SceneObject* Below(engine::SceneObject& root, std::string_view name) {
-  for (engine::Transform* child : root.GetTransform().Children()) {
-    engine::SceneObject& object = child->GetSceneObject();
-    if (object.Name() == name) return &object;
-    if (engine::SceneObject* found = Below(object, name)) return found;
-  }
-  return nullptr;
-}
-
 // A new game on the chain of islands, played with the on-screen stick only: the shore's trash
 // goes onto the character's back, its bottles through the recycling machine and its cans into
 // the bin, the machine's plastic pays for the hut, and the finished shore lets the grove rise.
@@ -56,7 +47,7 @@ class ChainTest : public FlowScene {
     ASSERT_NE(carried_, nullptr);
   }
   engine::SceneObject& Part(std::string_view object, std::string_view part) {
-    engine::SceneObject* found = Below(*Find(object), part);
+    engine::SceneObject* found = Find(object)->FindInChildren(part);
     if (!found) throw LoadFailed(std::string(object).append(" has no ").append(part));
     return *found;
   }
@@ -213,8 +204,8 @@ TEST_F(ChainTest, TheShoreIsFinishedWithTheStickAloneAndTheGroveRisesOnceForGood
   const glm::vec3 station = Find("PickStation")->GetTransform().TransformPoint({0.0f, 0.0f, -1.4f});
   Go(
       {{30.0f, 0.0f, 0.0f}, station}, [&] { return Shown("UIEntityUpgradeEquipmentPanel"); }, 900);
-  engine::PointerEvents::Click(*Below(*Find("UIEntityUpgradeEquipmentPanel"), "UpgradeButton"),
-                               {0, 0});
+  engine::PointerEvents::Click(
+      *Find("UIEntityUpgradeEquipmentPanel")->FindInChildren("UpgradeButton"), {0, 0});
   ASSERT_EQ(player_->GetComponent<PlayerEquipment>()->GetEquipmentLevel(EquipmentType::Pick), 1);
   ResourceArea& rock = *Find("Rock1")->GetComponentInChildren<ResourceArea>();
   Go(

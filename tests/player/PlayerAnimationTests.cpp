@@ -60,17 +60,9 @@ class PlayerAnimationTest : public GameFixture {
 
   // A part of the character's model by name; the test stops when there is none.
   engine::SceneObject& Part(const char* name) const {
-    engine::SceneObject* found = FindBelow(*player_, name);
+    engine::SceneObject* found = player_->FindInChildren(name);
     if (!found) throw LoadFailed(std::string("no part named ") + name);
     return *found;
-  }
-  static engine::SceneObject* FindBelow(engine::SceneObject& root, std::string_view name) {
-    for (engine::Transform* child : root.GetTransform().Children()) {
-      engine::SceneObject& object = child->GetSceneObject();
-      if (object.Name() == name) return &object;
-      if (engine::SceneObject* found = FindBelow(object, name)) return found;
-    }
-    return nullptr;
   }
   float Angle(const char* part, int axis) const {
     float degrees = Part(part).GetTransform().LocalEulerAngles()[axis];
@@ -210,7 +202,7 @@ TEST_F(PlayerAnimationTest, HoldingHappyAndHurtEachHaveTheirPose) {
 // The interactor casts level rays a metre above the path's points, toward them; they must pass
 // through the struck sides of trees and rocks.
 TEST_F(PlayerAnimationTest, TheSwingPathIsAnArcInFrontWhoseRaysMeetTreesAndRocks) {
-  auto* path = FindBelow(*player_, "SwingPath")->GetComponent<engine::Path>();
+  auto* path = player_->FindInChildren("SwingPath")->GetComponent<engine::Path>();
   ASSERT_NE(path, nullptr);
   player_->GetTransform().SetPosition({3, 0, -2});
   player_->GetTransform().SetEulerAngles({0, 90, 0});  // facing +x, its left is +z
@@ -230,7 +222,7 @@ TEST_F(PlayerAnimationTest, TheSwingPathIsAnArcInFrontWhoseRaysMeetTreesAndRocks
   for (const char* target : {"Tree", "Rock"}) {
     engine::SceneObject* placed = Templates().Instantiate(target);
     ASSERT_NE(placed, nullptr) << target;
-    auto* side = FindBelow(*placed, "HitArea")->GetComponent<engine::Collider>();
+    auto* side = placed->FindInChildren("HitArea")->GetComponent<engine::Collider>();
     ASSERT_NE(side, nullptr) << target;
     const engine::Bounds bounds = side->GetBounds();
     EXPECT_GT(rayHeight, bounds.min.y + 0.1f) << target;
