@@ -130,9 +130,12 @@ void Autoplay::WatchIslands() {
     IslandRun& run = islands_[islandIndex_];
     run.walked += lastStep_;
     run.carried += std::max(count - lastCarriedCount_, 0);
+    // Resources are what the ledger counts and what is carried that is not trash (the plastic
+    // on the way from the machine to the plot), so paying from the back counts as spending.
     for (const engine::EnumEntry& entry : EnumEntries(ResourceType::NONE)) {
       const auto kind = static_cast<ResourceType>(entry.value);
-      const int32_t held = sight::Ledger(kind);
+      if (sight::IsTrash(kind)) continue;
+      const int32_t held = sight::Ledger(kind) + Carried(kind);
       auto [at, fresh] = lastLedger_.emplace(kind, held);
       if (!fresh) {
         run.earned += std::max(held - at->second, 0);

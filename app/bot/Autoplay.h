@@ -39,8 +39,8 @@ class Autoplay : public engine::Component {
     double minutes = 0.0;
     float walked = 0.0f;
     int32_t carried = 0;
-    // Resources that reached the ledger (wood, metal, coins, plastic paid in...), and what
-    // left it (paid into builders and upgrades).
+    // Resources gained (wood, metal, coins, eco points, plastic taken from a machine) and paid
+    // (into plots, builders and upgrades), in the ledger or on the back.
     int32_t earned = 0;
     int32_t spent = 0;
     // Game seconds spent waiting (for a machine, for room, for something to grow back) and on

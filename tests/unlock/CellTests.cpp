@@ -90,6 +90,32 @@ TEST_F(CellTest, ACellShowsEachStateThroughItsAnimatorAndAgainWhenItComesBack) {
   EXPECT_EQ(AnimatorOf().GetInteger("State"), 1);
 }
 
+// The file written when a cell opens is written before the cells that follow it change, so a
+// follower unlocked by that opening writes it again: a game killed just then still finds the
+// follower unlocked, since rules are not applied again at the next start.
+TEST_F(CellTest, ACellUnlockedByAnotherOpeningIsSavedUnlocked) {
+  ForgetSave();
+  LoadLevel({R"({"name": "house", "components": [
+        {"type": "EntityData", "id": "houseState",
+         "fields": {"CurrentData": {"Hash": "house", "State": "Unlocked"}}},
+        {"type": "Cell", "id": "houseCell", "fields": {"CellData": {"ref": "houseState"}}}]})",
+             R"({"name": "fountain", "components": [
+        {"type": "EntityData", "id": "fountainState",
+         "fields": {"CurrentData": {"Hash": "fountain"}}},
+        {"type": "Cell", "fields": {"CellData": {"ref": "fountainState"},
+         "PredicatCell": {"ref": "houseCell"},
+         "PredicatStatesList": [{"PredicatState": "Open", "NewCellState": "Unlocked"}]}}]})"});
+  Step();
+  DataOf("house").ChangeState(S::Open);
+  ASSERT_EQ(StateOf("fountain"), S::Unlocked);
+
+  std::string error;
+  const auto saved = DataManager::ReadPlayerPrefsFile(Folder() / "pp.dat", error);
+  ASSERT_TRUE(saved) << error;
+  EXPECT_EQ(saved->EntityDataList.Find("house")->State, S::Open);
+  EXPECT_EQ(saved->EntityDataList.Find("fountain")->State, S::Unlocked);
+}
+
 TEST_F(CellTest, ASoundListedTwiceForOneStateFailsTheLoad) {
   EXPECT_EQ(TryLoad(R"({"name": "plot", "components": [{"type": "Cell", "fields": {
       "SFXOnChangeStateList": [{"State": "Open"}, {"State": "Open"}]}}]})"),

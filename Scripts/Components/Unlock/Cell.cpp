@@ -57,8 +57,11 @@ void Cell::PlaySound(UnlockState newState) {
   sfx->I_SoundPlay(&request);
 }
 
+// Every Open is written. So is any other real change: the file an opening writes is written
+// before the cells that follow the opened one change by their rules, and rules are not applied
+// again at the next start, so a follower's unlock would otherwise wait for some later save.
 void Cell::Save(UnlockState newState) {
-  if (newState == UnlockState::Open) DataManager::SavePlayerPrefs();
+  if (newState == UnlockState::Open || newState != _lastState) DataManager::SavePlayerPrefs();
   _lastState = newState;
 }
 
