@@ -153,8 +153,9 @@ class Chart(unittest.TestCase):
         self.assertEqual(self.series("island bold"), [(None, "2")])
         self.assertEqual(self.series("built bold"), [(None, "2")])
         self.assertEqual(sorted(s for _, s in self.series("built faint")), ["1", "3", "4"])
-        legend = {t.text for t in self.svg.iter(f"{SVG}text")}
-        self.assertTrue({"CURRENCY", "PLASTIC", "game minutes", "Shore", "Grove"} <= legend)
+        labels = {t.text for t in self.svg.iter(f"{SVG}text")}
+        self.assertLessEqual({"CURRENCY", "PLASTIC", "game minutes", "Shore", "Grove", "done"},
+                             labels)
 
     def test_points_follow_game_time_and_finish_marks_stand_where_islands_ended(self):
         island_line = next(p for p in self.svg.iter(f"{SVG}polyline")
