@@ -1,5 +1,6 @@
 // The bot's errands, in the order a player would think of them: unload what is on the back,
 // pay what can be paid, fetch what is still short, and otherwise take coins or wait.
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -236,9 +237,13 @@ std::optional<Autoplay::Errand> Autoplay::TakeCoins(bool onlyFull) {
 
 std::optional<Autoplay::Errand> Autoplay::Gathering() {
   std::vector<Errand> sources;
+  // Worked out once per kind: it looks at every builder.
+  std::map<ResourceType, int32_t> shortfalls;
   for (const sight::Workable& source : sight::Workables(*scene_)) {
     const ResourceType kind = source.area->ResourceByHit.Type;
-    if (Shortfall(kind) <= 0) continue;
+    auto [shortfall, fresh] = shortfalls.emplace(kind, 0);
+    if (fresh) shortfall->second = Shortfall(kind);
+    if (shortfall->second <= 0) continue;
     if (pickTooWeak_ && kind == refusedKind_) continue;
     engine::Ref<ResourceArea> area = *source.area;
     const engine::Transform* root = source.start->GetTransform().Parent();

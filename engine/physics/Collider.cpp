@@ -5,6 +5,7 @@
 
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -88,8 +89,13 @@ Collider::SyncResult Collider::SyncBody() {
   const Transform& t = GetTransform();
   const uint64_t stamp = t.WorldStamp();
   if (!fieldsChanged_ && stamp == placedAt_) return {};
-  // The stamp also moves on a new parent, which may bring a Rigidbody or take one away.
-  if (stamp != placedAt_ && !MovesByItself()) onRigidbody_ = UnderEnabledRigidbody();
+  // A new parent may bring a Rigidbody or take one away; a body that turns on or off says so
+  // itself.
+  const uint64_t structure = SceneObject::StructureVersion();
+  if (structure != bodySoughtAt_ && !MovesByItself()) {
+    onRigidbody_ = UnderEnabledRigidbody();
+    bodySoughtAt_ = structure;
+  }
   const glm::vec3 scale = t.LossyScale();
   const bool rebuild = shapeDirty_ || !shape_ || scale != shapeScale_;
   if (rebuild) {

@@ -89,6 +89,9 @@ class Collider : public Component {
   bool bodyMoves_ = false;
   // The transform's world stamp the body was placed at.
   uint64_t placedAt_ = 0;
+  // The scene's structure when the body above was last looked for: only a new parent or a
+  // component added or removed can change it.
+  uint64_t bodySoughtAt_ = 0;
   // The world this collider is a member of; set and cleared by the world.
   PhysicsWorld* world_ = nullptr;
 };
