@@ -1,8 +1,10 @@
 #include <CLI/CLI.hpp>
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -11,6 +13,7 @@
 #include "Scripts/GameComponents.h"
 #include "Scripts/Manager/DataManager.h"
 #include "app/bot/Autoplay.h"
+#include "app/bot/RunReport.h"
 #include "engine/EngineComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/JsonRecord.h"
@@ -36,6 +39,9 @@ struct Options {
   std::string dataDir;
   std::string printSave;
   std::string screenshot;
+  uint32_t seed = 1;
+  std::string report;
+  double backgroundEvery = 0.0;
   glm::ivec2 size{540, 960};
   // Nothing: what the renderer affords.
   std::optional<int> msaa;
@@ -46,7 +52,11 @@ constexpr float kHeadlessStep = 1.0f / 60.0f;
 constexpr int kMinSide = 16;
 constexpr int kMaxSide = 8192;
 
+constexpr double kSecondsAway = 30.0;
+
 std::atomic<bool> stopRequested = false;
+// Wall-clock seconds the headless bot's game spent in the background, where no frames run.
+double secondsAway = 0.0;
 
 void RequestStop(int) {
   stopRequested = true;
@@ -156,25 +166,56 @@ bool SaveScreenshot(engine::Engine& engine, const std::string& file) {
   return false;
 }
 
+bool WriteReport(const std::string& file, const std::string& text) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text << "\n";
+  out.close();
+  if (out) return true;
+  std::cerr << "Cannot write the report " << file << "\n";
+  return false;
+}
+
+// As a phone app does when the player switches away: it pauses (and saves), time passes
+// without frames, and it comes back.
+void GoAwayAndBack(engine::Engine& engine) {
+  engine.SetApplicationPaused(true);
+  secondsAway += kSecondsAway;
+  engine.SetApplicationPaused(false);
+}
+
 // The bot plays headless until the chain is done, it is stuck or the frames run out; the wall
-// clock follows game time so the pay-in delays and machine cycles keep pace with it.
+// clock follows game time (plus any time spent in the background) so the pay-in delays and
+// machine cycles keep pace with it.
 int RunAutoplayHeadless(const Options& options) {
+  const auto began = std::chrono::steady_clock::now();
   engine::Engine engine;
-  engine::Time::SetWallClock([] { return engine::Time::UnscaledGameTime(); });
+  engine::Time::SetWallClock([] { return engine::Time::UnscaledGameTime() + secondsAway; });
   if (!StartGame(engine)) return 1;
   Autoplay& bot = engine.GetScene().CreateObject("Autoplay").AddComponent<Autoplay>();
+  bot.SetSeed(options.seed);
+  double nextAway = options.backgroundEvery;
   for (int64_t frame = 0; !stopRequested && !GameQuit(engine) && !bot.ChainComplete() &&
                           !bot.GaveUp() && (!options.frames || frame < *options.frames);
-       ++frame)
+       ++frame) {
     engine.Frame(kHeadlessStep);
+    if (nextAway > 0.0 && bot.PlayedSeconds() >= nextAway) {
+      GoAwayAndBack(engine);
+      nextAway += options.backgroundEvery;
+    }
+  }
   if (GameQuit(engine)) return GameExitCode(engine);
+  bot.Conclude();
   Leave(engine);
   std::cout << bot.Summary();
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
+  const bool reported =
+      options.report.empty() ||
+      WriteReport(options.report, run_report::Write(bot, options.seed, wall.count()));
   if (!bot.ChainComplete()) {
     std::cerr << bot.WhereStuck();
     return 1;
   }
-  return ExitCode();
+  return reported ? ExitCode() : 1;
 }
 
 // No window and no GL: the null renderer, as in tests.
@@ -252,6 +293,16 @@ int main(int argc, char** argv) {
   app.add_flag("--autoplay", options.autoplay,
                "The bot plays the island chain; headless it prints one line per island and exits "
                "0 once the chain is done");
+  app.add_option("--seed", options.seed,
+                 "With --autoplay: seeds the bot's pauses and the wobble of its stick (default 1)");
+  app.add_option("--report", options.report,
+                 "With --autoplay --headless: write the run's report (islands, samples) as JSON "
+                 "to FILE")
+      ->check(CheckNotEmpty, "FILE");
+  app.add_option("--background-every", options.backgroundEvery,
+                 "With --autoplay --headless: go to the background and back every SECONDS of "
+                 "game time")
+      ->check(CLI::PositiveNumber);
   app.add_option("--frames", options.frames, "Stop after this many frames")
       ->check(CheckFrameCount, "N");
   app.add_option("--size", size, "Window size in pixels, WxH (default 540x960)")

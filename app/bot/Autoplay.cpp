@@ -12,6 +12,7 @@
 #include "Scripts/Components/Storage/InputOutputStorageRepresent.h"
 #include "Scripts/Components/Storage/PlayerInventory.h"
 #include "Scripts/Components/Storage/StackRepresenter.h"
+#include "Scripts/Components/Unlock/EntityData.h"
 #include "Scripts/Components/Unlock/InvestEntityData.h"
 #include "Scripts/Components/Unlock/UnlockArea.h"
 #include "app/bot/Sight.h"
@@ -20,6 +21,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/ProcessMemory.h"
 
 namespace {
 
@@ -34,6 +36,10 @@ constexpr int32_t kReplans = 4;
 constexpr int32_t kApproachFrames = 150;
 constexpr float kCentreReach = 0.35f;
 constexpr int32_t kIdleFrames = 60;
+// A person takes a moment between one errand and the next, and never holds the stick quite
+// straight: up to this many frames, and this many radians off the way.
+constexpr int32_t kMostPauseFrames = 30;
+constexpr float kMostWobble = 0.15f;
 
 glm::vec2 Flat(glm::vec3 p) {
   return {p.x, p.z};
@@ -88,6 +94,7 @@ bool Autoplay::Begin() {
   auto* progression = scene_->FindObjectOfType<IslandProgression>();
   if (!sight::Shown(*scene_, "MainScreen") || !character || !stick || !progression) return false;
   character_ = *character;
+  progression_ = *progression;
   inventory_ = character->GetComponentInChildren<PlayerInventory>();
   thumb_ = std::make_unique<Thumb>(*character, *stick);
 
@@ -99,11 +106,11 @@ bool Autoplay::Begin() {
     islands_.push_back({.name = island->GetSceneObject().Name()});
   }
   lastPlayable_ = static_cast<int32_t>(islands_.size()) - 1;
-  islandIndex_ = progression->CurrentIslandIndex();
+  islandIndex_ = startIsland_ = progression->CurrentIslandIndex();
   for (int32_t i = 0; i < std::min(islandIndex_, lastPlayable_ + 1); ++i)
     islands_[i].finished = islands_[i].finishedBefore = true;
   complete_ = islandIndex_ > lastPlayable_;
-  islandStart_ = lastProgress_ = engine::Time::GameTime();
+  islandStart_ = lastProgress_ = runStart_ = nextSample_ = engine::Time::GameTime();
   lastPosition_ = Here();
   started_ = true;
   return true;
@@ -127,12 +134,16 @@ void Autoplay::WatchIslands() {
       const auto kind = static_cast<ResourceType>(entry.value);
       const int32_t held = sight::Ledger(kind);
       auto [at, fresh] = lastLedger_.emplace(kind, held);
-      if (!fresh) run.earned += std::max(held - at->second, 0);
+      if (!fresh) {
+        run.earned += std::max(held - at->second, 0);
+        run.spent += std::max(at->second - held, 0);
+      }
       at->second = held;
     }
   }
   lastCarriedCount_ = count;
-  const int32_t index = scene_->FindObjectOfType<IslandProgression>()->CurrentIslandIndex();
+  if (engine::Time::GameTime() >= nextSample_) TakeSample();
+  const int32_t index = progression_ ? progression_->CurrentIslandIndex() : islandIndex_;
   for (; islandIndex_ < index; ++islandIndex_) {
     if (islandIndex_ > lastPlayable_) continue;
     IslandRun& run = islands_[islandIndex_];
@@ -158,11 +169,18 @@ void Autoplay::Act() {
 }
 
 void Autoplay::Choose() {
+  if (pauseFrames_ > 0) {
+    --pauseFrames_;
+    return;
+  }
+  reachable_.clear();
   errand_ = NextErrand();
   phaseFrames_ = replans_ = 0;
+  errandStart_ = engine::Time::GameTime();
   if (!errand_) {
     // Nothing to do this moment: stand and look again soon.
-    errand_ = Errand{.what = "idle", .done = [] { return false; }, .patience = kIdleFrames};
+    errand_ = Errand{
+        .what = "idle", .done = [] { return false; }, .patience = kIdleFrames, .waiting = true};
     phase_ = Phase::There;
     return;
   }
@@ -203,11 +221,13 @@ std::vector<glm::vec2> Autoplay::RouteTo(const engine::SceneObject& place) {
 }
 
 bool Autoplay::Reachable(const engine::SceneObject& place) {
+  const auto known = reachable_.find(&place);
+  if (known != reachable_.end()) return known->second;
   if (grid_.Empty() || NavGrid::Signature(*scene_) != gridSignature_) {
     grid_.Build(*scene_, Here().y);
     gridSignature_ = NavGrid::Signature(*scene_);
   }
-  return !RouteTo(place).empty();
+  return reachable_[&place] = !RouteTo(place).empty();
 }
 
 void Autoplay::Walk() {
@@ -223,7 +243,9 @@ void Autoplay::Walk() {
     ++waypoint_;
     return;
   }
-  thumb_->Steer(here, {target.x, here.y, target.y});
+  std::uniform_real_distribution<float> nudge(-0.02f, 0.02f);
+  wobble_ = std::clamp(wobble_ + nudge(random_), -kMostWobble, kMostWobble);
+  thumb_->Steer(here, {target.x, here.y, target.y}, wobble_);
   if (phaseFrames_ - checkpointFrame_ < kHeadwayFrames) return;
   const bool stalled = glm::distance(Flat(here), Flat(checkpoint_)) < kHeadway;
   checkpoint_ = here;
@@ -262,15 +284,54 @@ void Autoplay::StayThere() {
 void Autoplay::Finish(const char* how) {
   thumb_->Release();
   if (errand_ && errand_->place) Remember(*errand_->place, errand_->state ? errand_->state() : "");
-  if (errand_ && errand_->what != "idle" && std::string_view(how) == "done") NoteProgress();
-  if (errand_ && errand_->what != "idle") {
-    constexpr size_t kHistory = 8;
-    history_.push_back(std::string(errand_->what).append(": ").append(how));
-    if (history_.size() > kHistory) history_.erase(history_.begin());
-  }
+  if (errand_) Account(how);
   errand_.reset();
   phase_ = Phase::Choose;
   phaseFrames_ = 0;
+  pauseFrames_ = std::uniform_int_distribution<int32_t>(0, kMostPauseFrames)(random_);
+}
+
+// Keeps the errand in the history and its time in the island's idle or stuck account.
+void Autoplay::Account(const char* how) {
+  const bool done = std::string_view(how) == "done";
+  const double seconds = engine::Time::GameTime() - errandStart_;
+  if (islandIndex_ >= 0 && islandIndex_ <= lastPlayable_) {
+    IslandRun& run = islands_[islandIndex_];
+    if (errand_->waiting)
+      run.idleSeconds += seconds;
+    else if (!done)
+      run.stuckSeconds += seconds;
+  }
+  if (errand_->what == "idle") return;
+  if (done) NoteProgress();
+  constexpr size_t kHistory = 8;
+  history_.push_back(std::string(errand_->what).append(": ").append(how));
+  if (history_.size() > kHistory) history_.erase(history_.begin());
+}
+
+void Autoplay::TakeSample() {
+  Sample sample{.seconds = PlayedSeconds(),
+                .island = islandIndex_,
+                .carried = inventory_ ? inventory_->ResourceCount() : 0,
+                .ledger = {},
+                .residentKb = engine::ResidentKilobytes()};
+  for (const EntityData* data : scene_->FindObjectsOfType<EntityData>(true))
+    if (data->CurrentData->State == UnlockState::Open) ++sample.built;
+  for (const engine::EnumEntry& entry : EnumEntries(ResourceType::NONE)) {
+    const auto kind = static_cast<ResourceType>(entry.value);
+    if (kind != ResourceType::NONE && !sight::IsTrash(kind))
+      sample.ledger[kind] = sight::Ledger(kind);
+  }
+  samples_.push_back(std::move(sample));
+  nextSample_ = engine::Time::GameTime() + kSampleSeconds;
+}
+
+void Autoplay::Conclude() {
+  if (started_) TakeSample();
+}
+
+double Autoplay::PlayedSeconds() const {
+  return started_ ? engine::Time::GameTime() - runStart_ : 0.0;
 }
 
 void Autoplay::NoteProgress() {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ class Engine;
 class Scene;
 class SceneObject;
 }  // namespace engine
+class IslandProgression;
 class PlayerInventory;
 
 // A player for the island chain: each frame it looks at the island as a person would (where
@@ -37,16 +39,42 @@ class Autoplay : public engine::Component {
     double minutes = 0.0;
     float walked = 0.0f;
     int32_t carried = 0;
-    // Resources that reached the ledger (wood, metal, coins, plastic paid in...).
+    // Resources that reached the ledger (wood, metal, coins, plastic paid in...), and what
+    // left it (paid into builders and upgrades).
     int32_t earned = 0;
+    int32_t spent = 0;
+    // Game seconds spent waiting (for a machine, for room, for something to grow back) and on
+    // errands that ended stuck, unreachable or out of patience.
+    double idleSeconds = 0.0;
+    double stuckSeconds = 0.0;
+  };
+  // How the run looked at one moment, for the balance chart and the soak's memory curve.
+  struct Sample {
+    double seconds = 0.0;
+    int32_t island = 0;
+    int32_t built = 0;
+    int32_t carried = 0;
+    std::map<ResourceType, int32_t> ledger;
+    int64_t residentKb = 0;
   };
 
   // Play stops, stuck, after this long without anything changing on the island.
   static constexpr double kStuckSeconds = 90.0;
 
+  static constexpr double kSampleSeconds = 5.0;
+
+  // Seeds the bot's human touches: the pause between errands and the wobble of the stick.
+  void SetSeed(uint32_t seed) { random_.seed(seed); }
   bool ChainComplete() const { return complete_; }
   bool GaveUp() const { return gaveUp_; }
   const std::vector<IslandRun>& Islands() const { return islands_; }
+  // Every kSampleSeconds of play, and the moment the run ended once Conclude is called.
+  const std::vector<Sample>& Samples() const { return samples_; }
+  // The island the level started on in this run, and game seconds played since.
+  int32_t StartIsland() const { return startIsland_; }
+  double PlayedSeconds() const;
+  // Takes the last sample; call once when the run ends.
+  void Conclude();
   // One line per island: game minutes, metres walked, items carried.
   std::string Summary() const;
   // Where it is, what it was doing and the last seen state of everything it went for.
@@ -65,6 +93,8 @@ class Autoplay : public engine::Component {
     // How the place looks now, for the report when play gets stuck.
     std::function<std::string()> state = {};
     int32_t patience = 600;
+    // Standing for something to happen rather than doing anything.
+    bool waiting = false;
   };
   enum class Phase { Choose, Walk, Approach, There };
 
@@ -97,20 +127,29 @@ class Autoplay : public engine::Component {
   bool Wanted(ResourceType kind);
   void Remember(const engine::SceneObject& place, std::string state);
   void NoteProgress();
+  void Account(const char* how);
+  void TakeSample();
   glm::vec3 Here() const;
 
   engine::Scene* scene_ = nullptr;
+  engine::Ref<IslandProgression> progression_;
   engine::Ref<engine::SceneObject> character_;
   PlayerInventory* inventory_ = nullptr;
   std::unique_ptr<Thumb> thumb_;
   NavGrid grid_;
   uint64_t gridSignature_ = 0;
+  // Whether a route reaches each place, for the grid of that signature.
+  std::map<const engine::SceneObject*, bool> reachable_;
+  std::mt19937 random_{1};
+  int32_t pauseFrames_ = 0;
+  float wobble_ = 0.0f;
 
   Phase phase_ = Phase::Choose;
   std::optional<Errand> errand_;
   std::vector<glm::vec2> route_;
   size_t waypoint_ = 0;
   int32_t phaseFrames_ = 0;
+  double errandStart_ = 0.0;
   int32_t replans_ = 0;
   glm::vec3 checkpoint_{0.0f};
   int32_t checkpointFrame_ = 0;
@@ -123,7 +162,11 @@ class Autoplay : public engine::Component {
   std::vector<IslandRun> islands_;
   int32_t islandIndex_ = -1;
   int32_t lastPlayable_ = -1;
+  int32_t startIsland_ = 0;
   double islandStart_ = 0.0;
+  double runStart_ = 0.0;
+  double nextSample_ = 0.0;
+  std::vector<Sample> samples_;
   glm::vec3 lastPosition_{0.0f};
   float lastStep_ = 0.0f;
   std::map<ResourceType, int32_t> lastLedger_;

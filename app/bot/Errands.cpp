@@ -80,6 +80,7 @@ std::optional<Autoplay::Errand> Autoplay::Carrying() {
       } else if (CarryingFull()) {
         errand.what = Named("wait for room at", place);
         errand.done = [this, kind] { return Carried(kind) == 0; };
+        errand.waiting = true;
         waitToUnload.push_back(errand);
       }
     }
@@ -94,7 +95,8 @@ std::optional<Autoplay::Errand> Autoplay::Carrying() {
         waitForOutput.push_back({.what = Named("wait for " + sight::KindName(kind) + " at", place),
                                  .place = place,
                                  .done = [storage] { return !storage || !storage->IsEmpty(); },
-                                 .state = state});
+                                 .state = state,
+                                 .waiting = true});
     }
   }
   for (UnlockArea* plot : sight::Plots(*scene_)) {
@@ -218,12 +220,16 @@ std::optional<Autoplay::Errand> Autoplay::PickStation() {
 std::optional<Autoplay::Errand> Autoplay::TakeCoins(bool onlyFull) {
   std::vector<Errand> piles;
   for (StackRepresenter* pile : sight::CoinPiles(*scene_)) {
-    engine::Ref<StorageBase> storage = pile->Storage;
-    if (onlyFull && !storage->IsFull()) continue;
+    if (onlyFull && !sight::CoinPileFull(*pile)) continue;
+    engine::Ref<StackRepresenter> coins = *pile;
     piles.push_back({.what = Named("take coins at", pile->GetSceneObject()),
                      .place = pile->GetSceneObject(),
-                     .done = [storage] { return !storage || storage->IsEmpty(); },
-                     .state = [storage] { return Held(storage); }});
+                     .done = [coins] { return !coins || sight::CoinsOn(*coins) == 0; },
+                     .state =
+                         [coins] {
+                           return coins ? std::to_string(sight::CoinsOn(*coins)).append(" coins")
+                                        : std::string("gone");
+                         }});
   }
   return Nearest(std::move(piles));
 }
@@ -279,7 +285,8 @@ std::string Autoplay::Summary() const {
     else
       out << (run.finished ? "finished" : "not finished") << " after " << run.minutes
           << " game minutes, " << run.walked << " m walked, " << run.carried << " items carried, "
-          << run.earned << " resources earned";
+          << run.earned << " resources earned, " << run.spent << " spent, " << run.idleSeconds
+          << " s idle, " << run.stuckSeconds << " s stuck";
     out << "\n";
   }
   return out.str();

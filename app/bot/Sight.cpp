@@ -93,10 +93,21 @@ std::vector<Workable> Workables(const engine::Scene& scene) {
   return standing;
 }
 
+int32_t CoinsOn(const StackRepresenter& pile) {
+  size_t coins = 0;
+  for (const StackRepresenter::VerticalStack& stack : pile.VerticalStacks())
+    coins += stack.ElementStack.size();
+  return static_cast<int32_t>(coins);
+}
+
+bool CoinPileFull(const StackRepresenter& pile) {
+  return pile.Storage && CoinsOn(pile) >= pile.Storage->MaxSize();
+}
+
 std::vector<StackRepresenter*> CoinPiles(const engine::Scene& scene) {
   std::vector<StackRepresenter*> piles;
   for (auto* pile : scene.FindObjectsOfType<StackRepresenter>())
-    if (pile->Storage && !pile->Storage->IsEmpty()) piles.push_back(pile);
+    if (CoinsOn(*pile) > 0) piles.push_back(pile);
   return piles;
 }
 

@@ -51,7 +51,11 @@ struct Workable {
   engine::SceneObject* start;
 };
 std::vector<Workable> Workables(const engine::Scene& scene);
+// Piles with coins on them to pick up; a pile shows its coins, its storage does not count them.
 std::vector<StackRepresenter*> CoinPiles(const engine::Scene& scene);
+int32_t CoinsOn(const StackRepresenter& pile);
+// As many coins as the pile holds: its house has stopped making more.
+bool CoinPileFull(const StackRepresenter& pile);
 engine::SceneObject* Station(const engine::Scene& scene);
 
 // An interface element that is shown, by name; null otherwise.

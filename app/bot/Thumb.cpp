@@ -1,5 +1,6 @@
 #include "app/bot/Thumb.h"
 
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "Scripts/Components/Player/JoystickMove.h"
@@ -31,9 +32,10 @@ Thumb::Thumb(const engine::SceneObject& character, const engine::SceneObject& st
   worldToStick_ = glm::inverse(glm::mat2(right.x, right.z, up.x, up.z));
 }
 
-void Thumb::Steer(glm::vec3 from, glm::vec3 toward) {
-  const glm::vec2 way(toward.x - from.x, toward.z - from.z);
+void Thumb::Steer(glm::vec3 from, glm::vec3 toward, float off) {
+  glm::vec2 way(toward.x - from.x, toward.z - from.z);
   if (glm::length(way) < 1e-4f || tapFrames_ > 0) return;
+  way = glm::mat2(std::cos(off), std::sin(off), -std::sin(off), std::cos(off)) * way;
   const glm::vec2 tilt = glm::normalize(worldToStick_ * glm::normalize(way));
   engine::Input& input = engine::Input::Current();
   if (!steering_) input.PressPointer(centre_);

@@ -15,8 +15,9 @@ class Thumb {
  public:
   Thumb(const engine::SceneObject& character, const engine::SceneObject& stick);
 
-  // Holds the stick at full tilt toward the point on the ground plane.
-  void Steer(glm::vec3 from, glm::vec3 toward);
+  // Holds the stick at full tilt toward the point on the ground plane, turned `off` radians
+  // away from it as an unsteady thumb would.
+  void Steer(glm::vec3 from, glm::vec3 toward, float off = 0.0f);
   // Lets go of the stick, or of a tap under way.
   void Release();
   // Lets go of the stick, then presses the element's centre and lifts a few frames later; call
