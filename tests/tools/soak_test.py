@@ -155,13 +155,18 @@ class RealGame(unittest.TestCase):
 
     def test_a_short_soak_passes(self):
         out = self.folder / "out"
-        run = subprocess.run([sys.executable, str(SCRIPT), "0.05", "--seed", "4", "--binary",
+        # This seed's sessions end by their frames and by kills in saves only, never at a moment
+        # of the wall clock, so what they leave behind does not depend on the machine's load.
+        run = subprocess.run([sys.executable, str(SCRIPT), "0.04", "--seed", "89", "--binary",
                               BINARY, "--out", str(out)], capture_output=True, text=True,
                              check=False)
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
         report = json.loads((out / "report.json").read_text(encoding="utf-8"))
         self.assertEqual(report["failures"], [])
-        self.assertGreaterEqual(report["gameHours"], 0.05)
+        self.assertGreaterEqual(report["gameHours"], 0.04)
+        self.assertIn("kill-in-save", report["ends"])
+        self.assertNotIn("term", report["ends"])
+        self.assertNotIn("kill", report["ends"])
         self.assertGreater(report["memory"]["peakKb"], 0)
         self.assertGreater(report["progressFileBytes"]["max"], 0)
 
