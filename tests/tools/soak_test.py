@@ -54,8 +54,10 @@ class Progress(unittest.TestCase):
 
 class Stderr(unittest.TestCase):
     STDERR = (
-        "Cannot read the progress file /d/x/pp.dat: could not open pp.dat: No such file or directory\n"
-        "Cannot read the settings file /d/x/gs.dat: could not open gs.dat: No such file or directory\n"
+        "Cannot read the progress file /d/x/pp.dat: could not open pp.dat: "
+        "No such file or directory\n"
+        "Cannot read the settings file /d/x/gs.dat: could not open gs.dat: "
+        "No such file or directory\n"
         "Saving pp.dat without refreshing its backup: could not read /d/x/pp.dat\n"
         "\n"
         "stuck at (1, 2) on island 1, trying to unload TRASH_PLASTIC\n"
@@ -145,7 +147,8 @@ class RealGame(unittest.TestCase):
     def test_the_library_kills_before_the_first_save_is_in_place(self):
         shim = soak.build_shim(self.folder)
         data = self.folder / "data"
-        env = dict(os.environ, LD_PRELOAD=str(shim), SALTMERE_SOAK_KILL_AT_SAVE="1")
+        env = dict(os.environ, **soak.SANITIZER_ENV, LD_PRELOAD=str(shim),
+                   SALTMERE_SOAK_KILL_AT_SAVE="1")
         game = subprocess.run([BINARY, "--headless", "--data-dir", str(data), "--frames", "60"],
                               env=env, capture_output=True, check=False)
         self.assertEqual(game.returncode, -signal.SIGKILL)
