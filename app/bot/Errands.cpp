@@ -78,7 +78,7 @@ std::optional<Autoplay::Errand> Autoplay::Carrying() {
                     .state = state};
       if (!full()) {
         unload.push_back(errand);
-      } else if (CarryingFull()) {
+      } else if (CarryingFull() && crate.consumed) {
         errand.what = Named("wait for room at", place);
         errand.done = [this, kind] { return Carried(kind) == 0; };
         errand.waiting = true;

@@ -4,6 +4,7 @@
 #include "Scripts/Components/InteractableArea/ResourceArea.h"
 #include "Scripts/Components/InteractableArea/StartInteractingArea.h"
 #include "Scripts/Components/Player/EquipmentUpgrader.h"
+#include "Scripts/Components/Recycling/TrashChanger.h"
 #include "Scripts/Components/Storage/InputOutputStorageRepresent.h"
 #include "Scripts/Components/Storage/StackRepresenter.h"
 #include "Scripts/Components/Storage/StorageBase.h"
@@ -54,8 +55,12 @@ std::optional<engine::Bounds> TriggerOf(const engine::SceneObject& object) {
 
 std::vector<Crate> Crates(const engine::Scene& scene) {
   std::vector<Crate> crates;
-  for (auto* zone : scene.FindObjectsOfType<InputOutputStorageRepresent>())
-    if (zone->Storage()) crates.push_back({zone, zone->GetSceneObject().Name() == "Output"});
+  for (auto* zone : scene.FindObjectsOfType<InputOutputStorageRepresent>()) {
+    if (!zone->Storage()) continue;
+    const bool output = zone->GetSceneObject().Name() == "Output";
+    const bool machine = zone->GetSceneObject().GetComponentInParent<TrashChanger>() != nullptr;
+    crates.push_back({zone, output, machine && !output});
+  }
   return crates;
 }
 

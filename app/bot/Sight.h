@@ -40,6 +40,8 @@ std::optional<engine::Bounds> TriggerOf(const engine::SceneObject& object);
 struct Crate {
   InputOutputStorageRepresent* zone;
   bool output;
+  // A machine's input, which its cycles empty again; a bin only ever fills.
+  bool consumed;
 };
 std::vector<Crate> Crates(const engine::Scene& scene);
 std::vector<StorageBase*> Piles(const engine::Scene& scene);

@@ -88,6 +88,8 @@ TEST_F(AutoplayTest, PlaysTheChainFromANewGameAndPicksUpAGameKilledOnTheGrove) {
   EXPECT_EQ(Find("Shore")->GetComponent<TutorialGuide>()->CurrentStep(), -1)
       << "a returning player is past the first steps";
   EXPECT_EQ(EcoPoints(), 10) << "the shore's reward is not credited again";
+  EXPECT_GT(Find("Player")->GetTransform().Position().y, -0.02f)
+      << "the character stands on the risen grove, not sunk into it";
   PlayUntil(resumed, [] { return false; });
   std::cout << resumed.Summary();
   ASSERT_TRUE(resumed.ChainComplete()) << resumed.WhereStuck();

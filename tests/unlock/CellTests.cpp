@@ -90,9 +90,9 @@ TEST_F(CellTest, ACellShowsEachStateThroughItsAnimatorAndAgainWhenItComesBack) {
   EXPECT_EQ(AnimatorOf().GetInteger("State"), 1);
 }
 
-// The file written when a cell opens is written before the cells that follow it change, so a
-// follower unlocked by that opening writes it again: a game killed just then still finds the
-// follower unlocked, since rules are not applied again at the next start.
+// The file an opening writes holds what the opening unlocked by the followers' rules: a game
+// killed just then finds the follower unlocked, since rules are not applied again at the next
+// start.
 TEST_F(CellTest, ACellUnlockedByAnotherOpeningIsSavedUnlocked) {
   ForgetSave();
   LoadLevel({R"({"name": "house", "components": [

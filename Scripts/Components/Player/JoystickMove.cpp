@@ -57,6 +57,15 @@ void JoystickMove::I_PlayerInput(Payload* data) {
   if (m->CurrentInput == InputType::Joystick) Move(m->Direction);
 }
 
+// Gravity pulls while the level loads, before the islands the saved states raise are up: a
+// character saved on one of them drops onto the sea below and would stand inside the risen
+// ground. Nothing else has moved it yet, so it goes back where it was saved.
+void JoystickMove::I_LoadingComplete(Payload*) {
+  const PlayerPrefsDataObject* record = DataManager::PlayerData();
+  if (record && glm::length(record->PlayerPosition) > 0.0f)
+    GetTransform().SetPosition(record->PlayerPosition);
+}
+
 void JoystickMove::I_PlayerCompleteLevel(Payload*) {
   _canControllCharacter = false;
 }

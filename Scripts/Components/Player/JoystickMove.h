@@ -14,16 +14,19 @@ class CharacterController;
 }
 
 // Walks the player character from the joystick direction, turned by the camera's fixed yaw,
-// keeps its position in the progress record and reports the speed fraction to OnMove.
+// keeps its position in the progress record (placing it there when created and again once the
+// level has loaded) and reports the speed fraction to OnMove.
 class JoystickMove : public engine::Component,
                      public IOnMove,
                      public virtual IPlayerInput,
-                     public virtual IPlayerCompleteLevel {
+                     public virtual IPlayerCompleteLevel,
+                     public virtual ILoadingComplete {
  public:
   void Fields(engine::FieldVisitor& v) override;
 
   void I_PlayerInput(Payload* data) override;
   void I_PlayerCompleteLevel(Payload* data) override;
+  void I_LoadingComplete(Payload* data) override;
 
   ListenerId AddOnMoveListener(MoveListener listener) override;
   void RemoveOnMoveListener(ListenerId id) override;

@@ -4,7 +4,6 @@
 #include "Scripts/Components/Unlock/RepeatedState.h"
 #include "Scripts/Entities/Components/SFXEntity.h"
 #include "Scripts/Interfaces/Messages/AllMessages.h"
-#include "Scripts/Manager/DataManager.h"
 #include "Scripts/System/GEMP.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/FieldVisitor.h"
@@ -57,11 +56,10 @@ void Cell::PlaySound(UnlockState newState) {
   sfx->I_SoundPlay(&request);
 }
 
-// Every Open is written. So is any other real change: the file an opening writes is written
-// before the cells that follow the opened one change by their rules, and rules are not applied
-// again at the next start, so a follower's unlock would otherwise wait for some later save.
+// The write waits for the cells that follow this one to change by their rules: rules are not
+// applied again at the next start, so a file written before them would lose a follower's unlock.
 void Cell::Save(UnlockState newState) {
-  if (newState == UnlockState::Open || newState != _lastState) DataManager::SavePlayerPrefs();
+  if (newState == UnlockState::Open) EntityData::SaveWhenSettled();
   _lastState = newState;
 }
 

@@ -18,7 +18,7 @@ class Animator;
 // A buyable piece of an island (a plot, a bridge, a building site): it shows its state through
 // the integer "State" of the animator on its object, plays the sound of a state it has not
 // just been in, and writes the progress file whenever it is announced Open after the level
-// started or changes state, so an opened or unlocked piece survives a crash.
+// started, so an opened piece (and what its opening unlocked) survives a crash.
 class Cell : public UnlockBase, public virtual ILoadingComplete {
  public:
   class StateSFX {

@@ -13,6 +13,11 @@ namespace {
 // The scene's form of the record: the state by name or number, one of the three, so that a
 // wrong one fails the template's load. The progress file's own form (EntityDataType) is read
 // leniently instead, as a bad saved state must not cost the whole file.
+// How deep the state changes under way are nested (a change's listeners change others by their
+// rules), and whether one of them asked for the progress file to be written.
+int changesUnderWay = 0;
+bool saveAsked = false;
+
 struct SceneRecord {
   EntityDataType& record;
 
@@ -46,6 +51,17 @@ void EntityData::Init() {
 }
 
 void EntityData::ChangeState(UnlockState newState) {
+  ++changesUnderWay;
   CurrentData->State = newState;
   OnChangeState.Invoke(newState);
+  if (--changesUnderWay > 0 || !saveAsked) return;
+  saveAsked = false;
+  DataManager::SavePlayerPrefs();
+}
+
+void EntityData::SaveWhenSettled() {
+  if (changesUnderWay > 0)
+    saveAsked = true;
+  else
+    DataManager::SavePlayerPrefs();
 }

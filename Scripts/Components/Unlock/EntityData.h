@@ -23,6 +23,10 @@ class EntityData : public engine::Component {
 
   void Init();
   void ChangeState(UnlockState newState);
+  // Writes the progress file once the state change under way, and every change its listeners
+  // set off by their rules, is done; at once when none is. One opening that unlocks the next
+  // piece is then one write holding both, so no crash can keep one without the other.
+  static void SaveWhenSettled();
 
  protected:
   void OnCreate() override;
