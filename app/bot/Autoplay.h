@@ -70,7 +70,8 @@ class Autoplay : public engine::Component {
   const std::vector<IslandRun>& Islands() const { return islands_; }
   // Every kSampleSeconds of play, and the moment the run ended once Conclude is called.
   const std::vector<Sample>& Samples() const { return samples_; }
-  // The island the level started on in this run, and game seconds played since.
+  // The island the level started on in this run (-1 before the level has loaded), and game
+  // seconds played since.
   int32_t StartIsland() const { return startIsland_; }
   double PlayedSeconds() const;
   // Takes the last sample; call once when the run ends.
@@ -162,7 +163,7 @@ class Autoplay : public engine::Component {
   std::vector<IslandRun> islands_;
   int32_t islandIndex_ = -1;
   int32_t lastPlayable_ = -1;
-  int32_t startIsland_ = 0;
+  int32_t startIsland_ = -1;
   double islandStart_ = 0.0;
   double runStart_ = 0.0;
   double nextSample_ = 0.0;

@@ -6,6 +6,7 @@
 
 #include "Scripts/Components/Building/Builder.h"
 #include "Scripts/Components/InteractableArea/ResourceArea.h"
+#include "Scripts/Components/Recycling/TrashChanger.h"
 #include "Scripts/Components/Storage/InputOutputStorageRepresent.h"
 #include "Scripts/Components/Storage/PlayerInventory.h"
 #include "Scripts/Components/Storage/StackRepresenter.h"
@@ -69,7 +70,13 @@ std::optional<Autoplay::Errand> Autoplay::Carrying() {
     const ResourceType kind = crate.zone->HandleResource();
     engine::Ref<StorageBase> storage = *crate.zone->Storage();
     engine::SceneObject& place = crate.zone->GetSceneObject();
-    auto state = [storage] { return Held(storage); };
+    engine::Ref<TrashChanger> machine =
+        crate.consumed ? place.GetComponentInParent<TrashChanger>() : nullptr;
+    auto state = [storage, machine, consumed = crate.consumed] {
+      std::string held = Held(storage);
+      if (consumed) held.append(machine && machine->IsWorking() ? ", working" : ", not working");
+      return held;
+    };
     if (!crate.output && sight::IsTrash(kind) && Carried(kind) > 0) {
       auto full = [storage] { return !storage || storage->IsFull(); };
       Errand errand{.what = Named("unload " + sight::KindName(kind) + " at", place),

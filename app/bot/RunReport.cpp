@@ -50,14 +50,16 @@ std::string Write(const Autoplay& bot, uint32_t seed, double wallSeconds) {
   nlohmann::json samples = nlohmann::json::array();
   const std::set<ResourceType> kinds = KindsHeld(bot.Samples());
   for (const Autoplay::Sample& sample : bot.Samples()) samples.push_back(SampleJson(sample, kinds));
-  const nlohmann::json report = {{"seed", seed},
-                                 {"complete", bot.ChainComplete()},
-                                 {"gaveUp", bot.GaveUp()},
-                                 {"gameSeconds", bot.PlayedSeconds()},
-                                 {"wallSeconds", wallSeconds},
-                                 {"startIsland", bot.StartIsland()},
-                                 {"islands", std::move(islands)},
-                                 {"samples", std::move(samples)}};
+  const nlohmann::json report = {
+      {"seed", seed},
+      {"complete", bot.ChainComplete()},
+      {"gaveUp", bot.GaveUp()},
+      {"gameSeconds", bot.PlayedSeconds()},
+      {"wallSeconds", wallSeconds},
+      {"startIsland",
+       bot.StartIsland() < 0 ? nlohmann::json(nullptr) : nlohmann::json(bot.StartIsland())},
+      {"islands", std::move(islands)},
+      {"samples", std::move(samples)}};
   return report.dump(1);
 }
 

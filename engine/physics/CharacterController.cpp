@@ -96,6 +96,12 @@ CharacterController::SlideResult CharacterController::Slide(glm::vec3 start, glm
       result.grounded = true;
       // Standing: what is left of a fall ends here.
       if (mode == SlideMode::Vertical) break;
+      // Walking with the feet a hair above a floor's top onto the next floor's edge: the sweep
+      // meets the lip with nothing to slide along, so it counts as a ledge to step onto.
+      if (travel <= 0.0f && glm::dot(remaining, normal) >= 0.0f) {
+        result.blocked = true;
+        break;
+      }
     } else {
       result.blocked = true;
       // Walking, a steep slope is a wall: sliding must not carry the capsule up it.

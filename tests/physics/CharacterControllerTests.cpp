@@ -114,6 +114,23 @@ TEST_F(CharacterControllerTest, SlidesAlongAWallMetAtAnAngle) {
   }
 }
 
+// Standing on one floor with its feet a hair above the top (as a restart puts it back), it walks
+// onto the next floor of the same height instead of sticking at the seam, with and without
+// gravity pressing it down.
+TEST_F(CharacterControllerTest, WalksOverTheSeamOntoAnotherFloorOfTheSameHeight) {
+  for (const float gravity : {0.0f, 9.8f}) {
+    SCOPED_TRACE(testing::Message() << "gravity " << gravity);
+    SceneObject& here = Block("Here", {-4, -0.5f, 0}, {8, 1, 8});
+    SceneObject& there = Block("There", {4, -0.1f, 0}, {8, 0.2f, 2.4f});
+    SceneObject& character = Character({5, 0, 0}, gravity, {-0.02f, 0.0008f, -0.74f});
+    StepFor(1.0f);
+    EXPECT_GT(character.GetTransform().Position().x, 3.0f) << "stuck at the seam";
+    EXPECT_NEAR(character.GetTransform().Position().y, 0.0f, 0.1f);
+    for (SceneObject* object : {&here, &there, &character}) Scene().Destroy(*object);
+    Step();
+  }
+}
+
 TEST_F(CharacterControllerTest, GravityLandsItOnTheFloorAndGroundsIt) {
   Floor();
   SceneObject& character = Character({0, 0, 0}, 5.0f, {0, 2, 0});
