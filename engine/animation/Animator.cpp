@@ -64,8 +64,11 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   ++stateSerial_;
 }
 
+// Coming back, it starts over from its default state. The first time, what was set while its
+// object was being built (a saved island raised as the level loads) stands.
 void Animator::OnEnable() {
-  running_.reset();
+  if (enabledBefore_) running_.reset();
+  enabledBefore_ = true;
   Engine::Current().Service<AnimationSystem>().Register(*this);
 }
 

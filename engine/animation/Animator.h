@@ -89,6 +89,7 @@ class Animator : public Component {
 
   // What the runtime state below was built for; a new controller restarts it.
   std::shared_ptr<const AnimatorController> running_;
+  bool enabledBefore_ = false;
   std::vector<AnimatorValue> values_;
   int state_ = -1;
   // Clip seconds since the state was entered, not wrapped by loops.

@@ -320,6 +320,28 @@ TEST_F(AnimatorTest, OnlyEnabledAnimatorsRunAndEachEnableStartsOver) {
   EXPECT_FALSE(animator.GetBool("Go"));
 }
 
+// What is set on an animator whose object is still being built (not yet enabled) stands when it
+// first runs: a level raises a saved island that way while it loads. Only a later enable
+// starts it over.
+TEST_F(AnimatorTest, WhatIsSetBeforeTheFirstEnableStands) {
+  SceneObject& island = engine.GetScene().CreateObject("Island");
+  island.SetActive(false);
+  Animator& rise = island.AddComponent<Animator>();
+  rise.SetController(Controller(OneCondition(R"({ "name": "State", "type": "Int" })",
+                                             R"({ "parameter": "State", "mode": "Equals",
+                                                  "threshold": 2 })")));
+  rise.SetInteger("State", 2);
+  island.SetActive(true);
+  engine.RunFrames(1, 0.25f);
+  EXPECT_EQ(rise.GetInteger("State"), 2);
+  EXPECT_TRUE(rise.IsInState("Goal"));
+
+  island.SetActive(false);
+  island.SetActive(true);
+  EXPECT_EQ(rise.GetInteger("State"), 0);
+  EXPECT_TRUE(rise.IsInState("Start"));
+}
+
 // The curtain the game closes over a screen change.
 class CurtainTest : public AnimatorTest {
  protected:

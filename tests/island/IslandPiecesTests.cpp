@@ -81,6 +81,20 @@ TEST_F(IslandPiecesTest, TheFoldingFactoryFoldsAwayAndStopsBlocking) {
   StepUntil([&] { return !Find("Body")->ActiveSelf(); }, 90);
 }
 
+// The bridge is walkable from the frame it is shown, while its planks still rise out of the
+// water: a character saved on it is standing on it the moment a restart shows it again.
+TEST_F(IslandPiecesTest, TheBridgeCanBeWalkedAtOnceWhileItsPlanksExtend) {
+  engine::SceneObject& bridge = *Templates().Instantiate("Bridge");
+  Step();
+  EXPECT_FALSE(Find("Deck")->ActiveInHierarchy()) << "no bridge before it is shown";
+  bridge.GetComponent<engine::Animator>()->SetInteger("State", 1);
+  Step();
+  ASSERT_TRUE(Find("Deck")->ActiveInHierarchy());
+  EXPECT_EQ(Find("Deck")->GetTransform().LocalScale(), glm::vec3(1.0f));
+  EXPECT_EQ(Find("Deck")->GetTransform().LocalPosition().y, 0.0f);
+  EXPECT_LT(Find("Look")->GetTransform().LocalScale().z, 0.5f) << "the planks extend over time";
+}
+
 TEST_F(IslandPiecesTest, AFactoryWithoutAnAnimatorSaysSo) {
   Load(R"({"name": "Shed", "components": [{"type": "FactoryHider"}]})");
   EXPECT_TRUE(Log().Contains("FactoryHider on Shed has no Animator below it set"));
