@@ -69,7 +69,11 @@ std::string PathOf(const engine::SceneObject& object) {
 
 void Autoplay::OnUpdate() {
   if (complete_ || gaveUp_) return;
-  if (!started_ && !Begin()) return;
+  if (!started_ && !Begin()) {
+    // A level that failed to load never shows its main screen; waiting for it would be for ever.
+    gaveUp_ = engine::Time::GameTime() > kStuckSeconds;
+    return;
+  }
   if (!character_) {
     gaveUp_ = true;
     return;

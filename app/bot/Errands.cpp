@@ -305,6 +305,7 @@ std::string Autoplay::Summary() const {
 }
 
 std::string Autoplay::WhereStuck() const {
+  if (!started_) return "the level's main screen never showed\n";
   std::ostringstream out;
   if (!character_) return "the character is gone\n";
   const glm::vec3 here = Here();

@@ -112,4 +112,14 @@ TEST_F(AutoplayTest, PlaysTheChainFromANewGameAndPicksUpAGameKilledOnTheGrove) {
                                 "Level:2:Complete", "Level:3:Start"}));
 }
 
+// A level that never shows its main screen (it failed to load) ends the bot's run instead of
+// leaving it waiting for ever.
+TEST_F(AutoplayTest, GivesUpWhenTheLevelNeverShows) {
+  Autoplay& bot = Scene().CreateObject("Autoplay").AddComponent<Autoplay>();
+  StepUntil([&] { return bot.GaveUp(); }, 60 * 120);
+  ASSERT_TRUE(bot.GaveUp());
+  EXPECT_EQ(bot.WhereStuck(), "the level's main screen never showed\n");
+  EXPECT_EQ(bot.StartIsland(), -1);
+}
+
 }  // namespace
