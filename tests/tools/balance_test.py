@@ -6,25 +6,18 @@ import subprocess
 import sys
 import tempfile
 import textwrap
-import types
 import unittest
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
+
+from tool_module import load_tool
 
 REPO = Path(__file__).resolve().parents[2]
 SCRIPT = REPO / "tools" / "balance"
 SVG = "{http://www.w3.org/2000/svg}"
 
 
-def load_script():
-    # The tool has no .py ending, so it is run into a fresh module by hand.
-    module = types.ModuleType("balance")
-    module.__file__ = str(SCRIPT)
-    exec(compile(SCRIPT.read_text(encoding="utf-8"), str(SCRIPT), "exec"), module.__dict__)
-    return module
-
-
-balance = load_script()
+balance = load_tool("balance")
 
 
 def island(name, minutes, finished=True, before=False, **measures):

@@ -4,23 +4,16 @@ import json
 import subprocess
 import sys
 import tempfile
-import types
 import unittest
 from pathlib import Path
+
+from tool_module import load_tool
 
 REPO = Path(__file__).resolve().parents[2]
 SCRIPT = REPO / "tools" / "format-assets"
 
 
-def load_script():
-    # The tool has no .py ending, so it is run into a fresh module by hand.
-    module = types.ModuleType("format_assets")
-    module.__file__ = str(SCRIPT)
-    exec(compile(SCRIPT.read_text(encoding="utf-8"), str(SCRIPT), "exec"), module.__dict__)
-    return module
-
-
-fmt = load_script()
+fmt = load_tool("format-assets")
 
 
 def run(*args):

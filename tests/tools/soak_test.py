@@ -7,24 +7,17 @@ import signal
 import subprocess
 import sys
 import tempfile
-import types
 import unittest
 from pathlib import Path
+
+from tool_module import load_tool
 
 REPO = Path(__file__).resolve().parents[2]
 SCRIPT = REPO / "tools" / "soak"
 BINARY = os.environ.get("SALTMERE_BINARY")
 
 
-def load_script():
-    # The tool has no .py ending, so it is run into a fresh module by hand.
-    module = types.ModuleType("soak")
-    module.__file__ = str(SCRIPT)
-    exec(compile(SCRIPT.read_text(encoding="utf-8"), str(SCRIPT), "exec"), module.__dict__)
-    return module
-
-
-soak = load_script()
+soak = load_tool("soak")
 
 
 class Progress(unittest.TestCase):
