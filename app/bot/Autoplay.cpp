@@ -12,7 +12,6 @@
 #include "Scripts/Components/Storage/InputOutputStorageRepresent.h"
 #include "Scripts/Components/Storage/PlayerInventory.h"
 #include "Scripts/Components/Storage/StackRepresenter.h"
-#include "Scripts/Components/Unlock/EntityData.h"
 #include "Scripts/Components/Unlock/InvestEntityData.h"
 #include "Scripts/Components/Unlock/UnlockArea.h"
 #include "app/bot/Sight.h"
@@ -21,7 +20,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/ProcessMemory.h"
 
 namespace {
 
@@ -54,15 +52,6 @@ float DistanceToBox(glm::vec2 p, const engine::Bounds& box) {
 glm::vec3 PlaceCentre(const engine::SceneObject& place) {
   const auto trigger = sight::TriggerOf(place);
   return trigger ? trigger->Center() : place.GetTransform().Position();
-}
-
-// "Workshop/Stage2/Pad": enough of the path to tell same-named parts apart.
-std::string PathOf(const engine::SceneObject& object) {
-  std::string path = object.Name();
-  const engine::Transform* up = object.GetTransform().Parent();
-  for (int depth = 0; up && depth < 2; ++depth, up = up->Parent())
-    path = std::string(up->GetSceneObject().Name()).append("/").append(path);
-  return path;
 }
 
 }  // namespace
@@ -296,57 +285,6 @@ void Autoplay::Finish(const char* how) {
   phase_ = Phase::Choose;
   phaseFrames_ = 0;
   pauseFrames_ = std::uniform_int_distribution<int32_t>(0, kMostPauseFrames)(random_);
-}
-
-// Keeps the errand in the history and its time in the island's idle or stuck account.
-void Autoplay::Account(const char* how) {
-  const bool done = std::string_view(how) == "done";
-  const double seconds = engine::Time::GameTime() - errandStart_;
-  if (islandIndex_ >= 0 && islandIndex_ <= lastPlayable_) {
-    IslandRun& run = islands_[islandIndex_];
-    if (errand_->waiting)
-      run.idleSeconds += seconds;
-    else if (!done)
-      run.stuckSeconds += seconds;
-  }
-  if (errand_->what == "idle") return;
-  if (done) NoteProgress();
-  constexpr size_t kHistory = 8;
-  history_.push_back(std::string(errand_->what).append(": ").append(how));
-  if (history_.size() > kHistory) history_.erase(history_.begin());
-}
-
-void Autoplay::TakeSample() {
-  Sample sample{.seconds = PlayedSeconds(),
-                .island = islandIndex_,
-                .carried = inventory_ ? inventory_->ResourceCount() : 0,
-                .ledger = {},
-                .residentKb = engine::ResidentKilobytes()};
-  for (const EntityData* data : scene_->FindObjectsOfType<EntityData>(true))
-    if (data->CurrentData->State == UnlockState::Open) ++sample.built;
-  for (const engine::EnumEntry& entry : EnumEntries(ResourceType::NONE)) {
-    const auto kind = static_cast<ResourceType>(entry.value);
-    if (kind != ResourceType::NONE && !sight::IsTrash(kind))
-      sample.ledger[kind] = sight::Ledger(kind);
-  }
-  samples_.push_back(std::move(sample));
-  nextSample_ = engine::Time::GameTime() + kSampleSeconds;
-}
-
-void Autoplay::Conclude() {
-  if (started_) TakeSample();
-}
-
-double Autoplay::PlayedSeconds() const {
-  return started_ ? engine::Time::GameTime() - runStart_ : 0.0;
-}
-
-void Autoplay::NoteProgress() {
-  lastProgress_ = engine::Time::GameTime();
-}
-
-void Autoplay::Remember(const engine::SceneObject& place, std::string state) {
-  seen_[PathOf(place)] = std::move(state);
 }
 
 int32_t Autoplay::Carried(ResourceType kind) const {

@@ -2,7 +2,6 @@
 // pay what can be paid, fetch what is still short, and otherwise take coins or wait.
 #include <map>
 #include <memory>
-#include <sstream>
 
 #include "Scripts/Components/Building/Builder.h"
 #include "Scripts/Components/InteractableArea/ResourceArea.h"
@@ -283,54 +282,4 @@ std::optional<Autoplay::Errand> Autoplay::Gathering() {
 std::optional<Autoplay::Errand> Autoplay::Waiting() {
   if (Wanted(ResourceType::CURRENCY)) return TakeCoins(false);
   return std::nullopt;
-}
-
-std::string Autoplay::Summary() const {
-  std::ostringstream out;
-  out.setf(std::ios::fixed);
-  out.precision(1);
-  for (size_t i = 0; i < islands_.size(); ++i) {
-    const IslandRun& run = islands_[i];
-    out << "island " << i + 1 << " (" << run.name << "): ";
-    if (run.finishedBefore)
-      out << "finished before this run";
-    else
-      out << (run.finished ? "finished" : "not finished") << " after " << run.minutes
-          << " game minutes, " << run.walked << " m walked, " << run.carried << " items carried, "
-          << run.earned << " resources earned, " << run.spent << " spent, " << run.idleSeconds
-          << " s idle, " << run.stuckSeconds << " s stuck";
-    out << "\n";
-  }
-  return out.str();
-}
-
-std::string Autoplay::WhereStuck() const {
-  if (!started_) return "the level's main screen never showed\n";
-  std::ostringstream out;
-  if (!character_) return "the character is gone\n";
-  const glm::vec3 here = Here();
-  out << "stuck at (" << here.x << ", " << here.z << ") on island " << islandIndex_ + 1;
-  if (errand_) {
-    out << ", trying to " << errand_->what;
-    if (engine::SceneObject* place = errand_->place.Get()) {
-      const glm::vec3 at = place->GetTransform().Position();
-      out << " at (" << at.x << ", " << at.z << ")";
-      if (errand_->state) out << ": " << errand_->state();
-    }
-    static constexpr const char* kPhases[] = {"choosing", "walking", "approaching", "there"};
-    out << " (" << kPhases[static_cast<int>(phase_)] << ", waypoint " << waypoint_ << " of "
-        << route_.size() << ")";
-    if (waypoint_ < route_.size())
-      out << " next (" << route_[waypoint_].x << ", " << route_[waypoint_].y << ")";
-  }
-  out << "\nledger:";
-  for (const engine::EnumEntry& entry : EnumEntries(ResourceType::NONE))
-    if (const int32_t held = sight::Ledger(static_cast<ResourceType>(entry.value)))
-      out << " " << held << " " << entry.name;
-  out << "; carrying " << (inventory_ ? inventory_->ResourceCount() : 0) << "\n";
-  out << "last errands:\n";
-  for (const std::string& line : history_) out << "  " << line << "\n";
-  out << "last seen:\n";
-  for (const auto& [place, state] : seen_) out << "  " << place << ": " << state << "\n";
-  return out.str();
 }
