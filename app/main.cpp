@@ -2,6 +2,7 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <fstream>
@@ -88,6 +89,24 @@ std::string CheckFrameCount(const std::string& text) {
   const auto [end, status] = std::from_chars(text.data(), last, value);
   if (status == std::errc() && end == last && value >= 0) return {};
   return "expected a whole number of frames, 0 or more";
+}
+
+// A number of seconds above 0; the message says so instead of printing the range of a double.
+std::string CheckPositiveSeconds(const std::string& text) {
+  double value = 0.0;
+  const char* last = text.data() + text.size();
+  const auto [end, status] = std::from_chars(text.data(), last, value);
+  if (status == std::errc() && end == last && value > 0.0 && std::isfinite(value)) return {};
+  return "expected a number of seconds above 0";
+}
+
+// A whole number that fits the seed, 0 to 4294967295.
+std::string CheckSeed(const std::string& text) {
+  uint32_t value = 0;
+  const char* last = text.data() + text.size();
+  const auto [end, status] = std::from_chars(text.data(), last, value);
+  if (status == std::errc() && end == last) return {};
+  return "expected a whole number from 0 to 4294967295";
 }
 
 // An empty name would silently mean "not given" (or the current folder).
@@ -294,7 +313,8 @@ int main(int argc, char** argv) {
                "The bot plays the island chain; headless it prints one line per island and exits "
                "0 once the chain is done");
   app.add_option("--seed", options.seed,
-                 "With --autoplay: seeds the bot's pauses and the wobble of its stick (default 1)");
+                 "With --autoplay: seeds the bot's pauses and the wobble of its stick (default 1)")
+      ->check(CheckSeed, "N");
   app.add_option("--report", options.report,
                  "With --autoplay --headless: write the run's report (islands, samples) as JSON "
                  "to FILE")
@@ -302,7 +322,7 @@ int main(int argc, char** argv) {
   app.add_option("--background-every", options.backgroundEvery,
                  "With --autoplay --headless: go to the background and back every SECONDS of "
                  "game time")
-      ->check(CLI::PositiveNumber);
+      ->check(CheckPositiveSeconds, "SECONDS");
   app.add_option("--frames", options.frames, "Stop after this many frames")
       ->check(CheckFrameCount, "N");
   app.add_option("--size", size, "Window size in pixels, WxH (default 540x960)")
