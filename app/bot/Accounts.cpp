@@ -97,7 +97,9 @@ std::string Autoplay::Summary() const {
 }
 
 std::string Autoplay::WhereStuck() const {
-  if (!started_) return "the level's main screen never showed\n";
+  if (!started_)
+    return gaveUp_ ? "the level's main screen never showed\n"
+                   : "stopped before the level's main screen showed\n";
   std::ostringstream out;
   if (!character_) return "the character is gone\n";
   const glm::vec3 here = Here();
