@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Scripts/GameComponents.h"
 #include "Scripts/Manager/DataManager.h"
@@ -63,50 +64,47 @@ void RequestStop(int) {
   stopRequested = true;
 }
 
+// The whole text read as one number of type T; nothing when any of it is not part of one.
+template <class T>
+std::optional<T> NumberIn(std::string_view text) {
+  T value{};
+  const char* last = text.data() + text.size();
+  const auto [end, status] = std::from_chars(text.data(), last, value);
+  if (status != std::errc() || end != last) return std::nullopt;
+  return value;
+}
+
 // "WxH" with both sides in [kMinSide, kMaxSide]; nothing otherwise.
 std::optional<glm::ivec2> ParseSize(const std::string& text) {
   const size_t x = text.find('x');
   if (x == std::string::npos) return std::nullopt;
-  auto side = [](const char* first, const char* last) -> std::optional<int> {
-    int value = 0;
-    const auto [end, status] = std::from_chars(first, last, value);
-    if (status != std::errc() || end != last || value < kMinSide || value > kMaxSide)
-      return std::nullopt;
+  auto side = [](std::string_view digits) -> std::optional<int> {
+    const std::optional<int> value = NumberIn<int>(digits);
+    if (!value || *value < kMinSide || *value > kMaxSide) return std::nullopt;
     return value;
   };
-  const char* begin = text.data();
-  const std::optional<int> width = side(begin, begin + x);
-  const std::optional<int> height = side(begin + x + 1, begin + text.size());
+  const std::string_view whole(text);
+  const std::optional<int> width = side(whole.substr(0, x));
+  const std::optional<int> height = side(whole.substr(x + 1));
   if (!width || !height) return std::nullopt;
   return glm::ivec2{*width, *height};
 }
 
-// A whole number from 0 to the largest int64 passes; the message says what is expected instead
-// of printing the range of a double.
+// The messages say what is expected instead of printing the range of a double.
 std::string CheckFrameCount(const std::string& text) {
-  int64_t value = 0;
-  const char* last = text.data() + text.size();
-  const auto [end, status] = std::from_chars(text.data(), last, value);
-  if (status == std::errc() && end == last && value >= 0) return {};
-  return "expected a whole number of frames, 0 or more";
+  const std::optional<int64_t> frames = NumberIn<int64_t>(text);
+  return frames && *frames >= 0 ? std::string() : "expected a whole number of frames, 0 or more";
 }
 
-// A number of seconds above 0; the message says so instead of printing the range of a double.
 std::string CheckPositiveSeconds(const std::string& text) {
-  double value = 0.0;
-  const char* last = text.data() + text.size();
-  const auto [end, status] = std::from_chars(text.data(), last, value);
-  if (status == std::errc() && end == last && value > 0.0 && std::isfinite(value)) return {};
-  return "expected a number of seconds above 0";
+  const std::optional<double> seconds = NumberIn<double>(text);
+  return seconds && *seconds > 0.0 && std::isfinite(*seconds)
+             ? std::string()
+             : "expected a number of seconds above 0";
 }
 
-// A whole number that fits the seed, 0 to 4294967295.
 std::string CheckSeed(const std::string& text) {
-  uint32_t value = 0;
-  const char* last = text.data() + text.size();
-  const auto [end, status] = std::from_chars(text.data(), last, value);
-  if (status == std::errc() && end == last) return {};
-  return "expected a whole number from 0 to 4294967295";
+  return NumberIn<uint32_t>(text) ? std::string() : "expected a whole number from 0 to 4294967295";
 }
 
 // An empty name would silently mean "not given" (or the current folder).
