@@ -27,8 +27,7 @@ void Scrollbar::Fields(FieldVisitor& v) {
 
 void Scrollbar::OnCreate() {
   size_ = Clamp01(size_);
-  value_ = Constrained(value_);
-  UpdateVisuals();
+  ValueControl::OnCreate();
 }
 
 float Scrollbar::Constrained(float value) const {
@@ -36,22 +35,6 @@ float Scrollbar::Constrained(float value) const {
   if (numberOfSteps_ < 2) return value;
   const float stops = static_cast<float>(numberOfSteps_ - 1);
   return std::round(value * stops) / stops;
-}
-
-bool Scrollbar::Assign(float value) {
-  value = Constrained(value);
-  if (value == value_) return false;
-  value_ = value;
-  UpdateVisuals();
-  return true;
-}
-
-void Scrollbar::SetValue(float value) {
-  if (Assign(value)) OnValueChanged.Invoke(value_);
-}
-
-void Scrollbar::SetValueWithoutNotify(float value) {
-  Assign(value);
 }
 
 void Scrollbar::SetSize(float size) {
@@ -64,21 +47,9 @@ void Scrollbar::SetNumberOfSteps(int steps) {
   SetValue(value_);
 }
 
-void Scrollbar::SetDirection(SlideDirection direction) {
-  direction_ = direction;
-  UpdateVisuals();
-}
-
-void Scrollbar::SetHandleRect(RectTransform* handle) {
-  handleRect_ = handle;
-  UpdateVisuals();
-}
-
-// The handle's centre goes under the pointer, as far as the bar lets it.
-void Scrollbar::SetFromPointer(glm::vec2 screenPoint) {
-  const auto* track = GetComponent<RectTransform>();
-  if (!interactable_ || !track || size_ >= 1.0f) return;
-  const float fraction = FractionAlong(*track, direction_, screenPoint);
+void Scrollbar::SetFromFraction(float fraction) {
+  // A handle as long as the bar has nowhere to go.
+  if (size_ >= 1.0f) return;
   SetValue((fraction - size_ * 0.5f) / (1.0f - size_));
 }
 

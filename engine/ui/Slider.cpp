@@ -19,11 +19,6 @@ void Slider::Fields(FieldVisitor& v) {
   v.Field("interactable", interactable_);
 }
 
-void Slider::OnCreate() {
-  value_ = Constrained(value_);
-  UpdateVisuals();
-}
-
 float Slider::Constrained(float value) const {
   const float low = std::min(minValue_, maxValue_);
   const float high = std::max(minValue_, maxValue_);
@@ -31,22 +26,6 @@ float Slider::Constrained(float value) const {
   if (std::isnan(value)) value = minValue_;
   value = std::clamp(value, low, high);
   return wholeNumbers_ ? std::round(value) : value;
-}
-
-bool Slider::Assign(float value) {
-  value = Constrained(value);
-  if (value == value_) return false;
-  value_ = value;
-  UpdateVisuals();
-  return true;
-}
-
-void Slider::SetValue(float value) {
-  if (Assign(value)) OnValueChanged.Invoke(value_);
-}
-
-void Slider::SetValueWithoutNotify(float value) {
-  Assign(value);
 }
 
 float Slider::NormalizedValue() const {
@@ -70,25 +49,9 @@ void Slider::SetWholeNumbers(bool whole) {
   SetValue(value_);
 }
 
-void Slider::SetDirection(SlideDirection direction) {
-  direction_ = direction;
-  UpdateVisuals();
-}
-
 void Slider::SetFillRect(RectTransform* fill) {
   fillRect_ = fill;
   UpdateVisuals();
-}
-
-void Slider::SetHandleRect(RectTransform* handle) {
-  handleRect_ = handle;
-  UpdateVisuals();
-}
-
-void Slider::SetFromPointer(glm::vec2 screenPoint) {
-  const auto* track = GetComponent<RectTransform>();
-  if (!interactable_ || !track) return;
-  SetNormalizedValue(FractionAlong(*track, direction_, screenPoint));
 }
 
 void Slider::UpdateVisuals() {
