@@ -12,6 +12,7 @@
 #include "Scripts/System/GEMP.h"
 #include "Scripts/System/TimerSkipGamePause.h"
 #include "Scripts/UI/ResourceCounterShelf.h"
+#include "Scripts/Utils/CommonUtils.h"
 #include "Scripts/Utils/GempWrapper.h"
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/EnumEntries.h"
@@ -36,7 +37,8 @@ std::string LevelText(std::string_view prefix, int32_t level) {
 void SetCost(Entity kindText, Entity countText, const PlayerResourceType& cost,
              int32_t customId = -1) {
   GempWrapper::SetText(kindText, NameOf(cost.Type), customId);
-  GempWrapper::SetText(countText, std::to_string(cost.Count), customId);
+  // Short like the counters' (1.5K), so a large price fits its box.
+  GempWrapper::SetText(countText, CommonUtils::ToHumanizeString(cost.Count), customId);
 }
 
 std::string InvestCaption(InvestType type) {

@@ -1,5 +1,6 @@
 #include "Scripts/UI/PausePanel.h"
 
+#include "Scripts/Manager/GameManager.h"
 #include "Scripts/System/GEMP.h"
 #include "Scripts/Utils/GempWrapper.h"
 #include "engine/assets/FieldVisitor.h"
@@ -15,16 +16,18 @@ void PausePanel::Fields(engine::FieldVisitor& v) {
 }
 
 void PausePanel::OnCreate() {
+  GEMP::AddAllInterfaceListeners(this);
   if (engine::Button* resume = _resume.Get())
     _resumeListener = resume->AddClickListener([this] { Resume(); });
 }
 
 void PausePanel::OnDestroy() {
   if (engine::Button* resume = _resume.Get()) resume->RemoveClickListener(_resumeListener);
+  GEMP::RemoveAllInterfaceListeners(this);
 }
 
 void PausePanel::OnUpdate() {
-  if (engine::Input::Current().GetKeyDown(engine::Key::Escape)) Back();
+  if (engine::Input::Current().GetKeyDown(engine::Key::Escape) && !_curtain) Back();
 }
 
 // A screen that goes away under a pause must not leave the game frozen.
@@ -49,6 +52,7 @@ bool PausePanel::SettingsShown() const {
 void PausePanel::Pause() {
   if (_paused) return;
   _paused = true;
+  _pauseFlag = GameManager::GamePause;
   if (engine::SceneObject* panel = _panel.Get()) panel->SetActive(true);
   GEMP::Emit(GEMP::Events::ReleaseJoystick);
   GempWrapper::GamePause(true);
@@ -62,5 +66,36 @@ void PausePanel::Resume() {
   if (engine::SceneObject* panel = _panel.Get()) panel->SetActive(false);
   if (engine::SceneObject* settings = _settings.Get()) settings->SetActive(false);
   engine::Time::SetTimeScale(_timeScale);
-  GempWrapper::GamePause(false);
+  // What follows the message (the character's interactions) carries on; the flag itself goes
+  // back to what the flow had made it.
+  if (!_levelOver) GempWrapper::GamePause(false);
+  GameManager::GamePause = _pauseFlag;
+}
+
+void PausePanel::CurtainComing() {
+  _curtain = true;
+  // The flow keeps the game paused behind the curtain; the curtain itself needs time to run.
+  _pauseFlag = true;
+  Resume();
+}
+
+void PausePanel::I_PlayerFail(Payload*) {
+  CurtainComing();
+}
+
+void PausePanel::I_RestartGame(Payload*) {
+  CurtainComing();
+}
+
+void PausePanel::I_PlayerCompleteLevel(Payload*) {
+  _levelOver = true;
+}
+
+void PausePanel::I_ContinueGameAfterFail(Payload*) {
+  _curtain = false;
+}
+
+void PausePanel::I_LoadingComplete(Payload*) {
+  _curtain = false;
+  _levelOver = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Interfaces/ListenerInterfaces.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -11,14 +12,26 @@ class SceneObject;
 // Escape, or the back key on a phone, pauses the game under a panel with Resume and Settings;
 // the same key backs out again (out of the settings first). While paused the game's pause flag
 // is set, the stick is let go and game time stands still, so nothing moves behind the panel.
-// It lives on the main screen, so the key does nothing on the title, end and fail screens.
-class PausePanel : public engine::Component {
+// It lives on the main screen, so the key does nothing on the title, end and fail screens, and
+// nothing while the curtain of a failure or a restart closes over it.
+class PausePanel : public engine::Component,
+                   public virtual IPlayerFail,
+                   public virtual IRestartGame,
+                   public virtual IPlayerCompleteLevel,
+                   public virtual IContinueGameAfterFail,
+                   public virtual ILoadingComplete {
  public:
   void Fields(engine::FieldVisitor& v) override;
 
   void Pause();
   void Resume();
   bool IsPaused() const { return _paused; }
+
+  void I_PlayerFail(Payload* data) override;
+  void I_RestartGame(Payload* data) override;
+  void I_PlayerCompleteLevel(Payload* data) override;
+  void I_ContinueGameAfterFail(Payload* data) override;
+  void I_LoadingComplete(Payload* data) override;
 
  protected:
   void OnCreate() override;
@@ -29,6 +42,8 @@ class PausePanel : public engine::Component {
  private:
   void Back();
   bool SettingsShown() const;
+  // The flow takes the screen away: the pause gives way, and the key waits for the next level.
+  void CurtainComing();
 
   engine::Ref<engine::SceneObject> _panel;
   engine::Ref<engine::SceneObject> _settings;
@@ -36,5 +51,13 @@ class PausePanel : public engine::Component {
   bool _paused = false;
   // The time scale the pause replaced.
   float _timeScale = 1.0f;
+  // The game's pause flag as the pause found it: the flow keeps it set through play and after
+  // the level is over, so a resume must hand it back rather than clear it.
+  bool _pauseFlag = false;
+  // From a failure or a restart until the next level (or the continue) is on screen.
+  bool _curtain = false;
+  // From the level's completion until the next level: whatever follows the pause message was
+  // stopped for good then, and a resume must not start it again.
+  bool _levelOver = false;
   int _resumeListener = 0;
 };

@@ -14,11 +14,11 @@ const TextLayout& Text::LayoutFor(const Font& font, int pixelSize, glm::vec2 are
   // Compared field by field first, so that an unchanged label copies no string.
   const bool same = layout_ && layoutKey_.font == &font && layoutKey_.pixelSize == pixelSize &&
                     layoutKey_.area == areaPixels && layoutKey_.alignment == alignment_ &&
-                    layoutKey_.text == text_;
+                    layoutKey_.overflow == overflow_ && layoutKey_.text == text_;
   if (!same) {
-    layoutKey_ = {text_, &font, pixelSize, areaPixels, alignment_};
+    layoutKey_ = {text_, &font, pixelSize, areaPixels, alignment_, overflow_};
     layout_ = std::make_unique<TextLayout>(
-        TextLayout::Build(font, text_, pixelSize, areaPixels, alignment_));
+        TextLayout::Build(font, text_, pixelSize, areaPixels, alignment_, overflow_));
   }
   return *layout_;
 }
@@ -29,6 +29,7 @@ void Text::Fields(FieldVisitor& v) {
   v.Field("font", font_);
   v.Field("fontSize", fontSize_);
   v.Field("alignment", alignment_);
+  v.Field("overflow", overflow_);
   v.Field("raycastTarget", raycastTarget_);
 }
 

@@ -16,6 +16,8 @@ class Font;
 // lines broken at '\n' and, when a line is wider than the rectangle, at the last space before
 // the edge (a word wider than the whole rectangle breaks between characters), each line aligned
 // on its own, the block aligned as a whole. Lines that do not fit vertically still run over.
+// Shrink and Ellipsis do not wrap: Shrink lowers the pixel size until the block fits (down to
+// one pixel), Ellipsis cuts each line that is too wide and ends it with "…".
 class TextLayout {
  public:
   struct PlacedGlyph {
@@ -34,11 +36,19 @@ class TextLayout {
   };
 
   static TextLayout Build(const Font& font, std::string_view utf8, int pixelSize,
-                          glm::vec2 areaPixels, TextAlignment alignment);
+                          glm::vec2 areaPixels, TextAlignment alignment,
+                          TextOverflow overflow = TextOverflow::Wrap);
+
+  // Whether the block (its widest line and its lines' height) lies within an area that size.
+  bool FitsIn(glm::vec2 areaPixels) const;
 
   std::vector<Line> lines;
   std::vector<PlacedGlyph> glyphs;
   float lineHeight = 0.0f;
+  // The size the glyphs were laid out at, smaller than asked for when shrunk.
+  int pixelSize = 0;
+  // The widest line and the block's height, in pixels.
+  glm::vec2 extent{0.0f};
 };
 
 }  // namespace engine

@@ -386,7 +386,8 @@ class Builder {
     const Rect rect = item.element->GetRect();
     const TextLayout& layout = LayoutOf(item, text, *font);
     TextureSource texture;
-    texture.pixels = font->Atlas(PixelSize(text, item.context));
+    // A shrunk text was laid out below its own size.
+    texture.pixels = font->Atlas(layout.pixelSize);
     const glm::vec2 atlasSize(texture.pixels->size);
     for (const TextLayout::PlacedGlyph& glyph : layout.glyphs) {
       const Rect quad{rect.min + glyph.quad.min * unitsPerPixel, glyph.quad.size * unitsPerPixel};

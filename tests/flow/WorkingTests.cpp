@@ -5,18 +5,25 @@
 
 #include "Scripts/Components/InteractableArea/ResourceArea.h"
 #include "Scripts/Components/Player/PlayerEquipment.h"
+#include "Scripts/Interfaces/Messages/PanelMessages.h"
 #include "Scripts/Manager/BaseDataScriptableObject.h"
 #include "Scripts/Manager/Data/BaseDataTables.h"
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/Manager/ResourceManager.h"
+#include "Scripts/UI/GameScreenHandler.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/FlowScene.h"
 #include "flow/IslandPlayer.h"
+#include "support/BusRecorder.h"
 
 namespace {
+
+const engine::Text& TextOf(const engine::SceneObject& object) {
+  return *object.GetComponent<engine::Text>();
+}
 
 bool ChildActive(const engine::SceneObject& parent, std::string_view name) {
   for (const engine::Transform* child : parent.GetTransform().Children())
@@ -101,13 +108,44 @@ TEST_F(WorkingTest, ARockRefusesAPickOfTooLowALevelUntilItIsRaised) {
   StepUntil([&] { return rock.HittedTimes() > 0; }, 120);
 }
 
+// The refusal says what the rock takes: the tool and its level, once while the character stands
+// there swinging, for the screen's show time; walking off and back tells it again.
+TEST_F(WorkingTest, ARockTooHardForThePickTellsWhichPickItTakes) {
+  PlayIsland();
+  BusRecorder bus;
+  const auto& told = bus.Keep<ActivateEquipmentNotificationPanel_Message>();
+  const engine::SceneObject& panel = *Find("UIEntityEquipmentNotificationPanel");
+  const float showTime =
+      Find("GameScreen")->GetComponent<GameScreenHandler>()->NotificationShowTime;
+  ASSERT_GE(showTime, 1.0f) << "long enough to be read";
+  const glm::vec3 start = player_->GetTransform().Position();
+  WalkUpTo("Rock1");
+
+  StepUntil([&] { return panel.ActiveInHierarchy(); }, 120);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].Type, EquipmentType::Pick);
+  EXPECT_EQ(told[0].Level, 1);
+  EXPECT_EQ(TextOf(*Find("NotifiedType")).GetText(), "Pick");
+  EXPECT_EQ(TextOf(*Find("NewLevel")).GetText(), "level: 1");
+  EXPECT_EQ(TextOf(*Find("StoredLevel")).GetText(), "level: 0");
+
+  const int showFrames = static_cast<int>(showTime * 60.0f);
+  Step(showFrames - 10);
+  EXPECT_TRUE(panel.ActiveInHierarchy()) << "still up while its time runs";
+  Step(20);
+  EXPECT_FALSE(panel.ActiveInHierarchy()) << "gone after its time";
+  EXPECT_EQ(told.size(), 1u) << "the swings that went on said nothing more";
+
+  StepUntil([&] { return thumb_->SteerToward(start, 0.5f); }, 600);
+  thumb_->Release();
+  WalkUpTo("Rock1");
+  StepUntil([&] { return panel.ActiveInHierarchy(); }, 120);
+  EXPECT_EQ(told.size(), 2u) << "a new approach is told again";
+}
+
 }  // namespace
 
 namespace {
-
-const engine::Text& TextOf(const engine::SceneObject& object) {
-  return *object.GetComponent<engine::Text>();
-}
 
 // The pick station offers the next level on the game screen while the player stands at it, and
 // its button raises the level when the ledger holds the price.

@@ -6,16 +6,42 @@
 #include <utility>
 #include <vector>
 
+#include "Scripts/Interfaces/EquipmentType.h"
+#include "Scripts/Interfaces/Messages/PanelMessages.h"
+#include "Scripts/Interfaces/PlayerResourceType.h"
+#include "Scripts/Interfaces/ResourceType.h"
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/Manager/ResourceManager.h"
 #include "Scripts/Utils/GempWrapper.h"
 #include "engine/platform/Window.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "support/OffscreenShot.h"
 #include "ui/GameScreenFixture.h"
 
 namespace {
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  constexpr float kSlack = 0.5f;
+  return a.min.x + kSlack < b.Max().x && b.min.x + kSlack < a.Max().x &&
+         a.min.y + kSlack < b.Max().y && b.min.y + kSlack < a.Max().y;
+}
+
+template <class Enum>
+std::vector<Enum> AllOf() {
+  std::vector<Enum> values;
+  for (const engine::EnumEntry& entry : EnumEntries(Enum{}))
+    values.push_back(static_cast<Enum>(entry.value));
+  return values;
+}
+
+template <class Enum>
+std::string NameOf(Enum value) {
+  return std::string(engine::FindEnumName(EnumEntries(value), static_cast<int64_t>(value)));
+}
 
 // The game screen drawn by the GLES backend on an offscreen window and read back.
 class GameScreenShotTest : public GameScreenFixture {
@@ -153,6 +179,95 @@ TEST_F(GameScreenShotTest, NothingIsClippedOnPhonesOrOnADesktopWindow) {
     shot_.Close();
     Scene().Destroy(screen);
     Step(1);
+  }
+}
+
+// A panel's texts as drawn: each on one line inside its box, the boxes (a button's caption
+// apart, which fills its button) inside the panel and clear of each other and of the buttons.
+void ExpectTextsFit(const engine::SceneObject& panel) {
+  const engine::Rect outline = panel.GetComponent<engine::RectTransform>()->WorldRect();
+  std::vector<std::pair<std::string, engine::Rect>> boxes;
+  for (const engine::Button* button : panel.GetComponentsInChildren<engine::Button>())
+    boxes.emplace_back(button->GetSceneObject().Name(),
+                       button->GetComponent<engine::RectTransform>()->WorldRect());
+  for (const engine::Text* text : panel.GetComponentsInChildren<engine::Text>()) {
+    const engine::SceneObject& object = text->GetSceneObject();
+    const std::string name = panel.Name() + "/" + object.Name() + " \"" + text->GetText() + "\"";
+    const engine::TextLayout* layout = text->DrawnLayout();
+    ASSERT_NE(layout, nullptr) << name << " was not drawn";
+    EXPECT_TRUE(layout->FitsIn(text->DrawnArea()))
+        << name << ": " << layout->extent.x << " x " << layout->extent.y << " in "
+        << text->DrawnArea().x << " x " << text->DrawnArea().y;
+    EXPECT_EQ(layout->lines.size(), 1u) << name;
+    for (const engine::TextLayout::PlacedGlyph& glyph : layout->glyphs) {
+      EXPECT_GE(glyph.quad.min.x, -1.0f) << name;
+      EXPECT_LE(glyph.quad.Max().x, text->DrawnArea().x + 1.0f) << name;
+    }
+    if (object.GetComponentInParent<engine::Button>()) continue;
+    const engine::Rect box = object.GetComponent<engine::RectTransform>()->WorldRect();
+    EXPECT_TRUE(box.min.x >= outline.min.x - 0.5f && box.Max().x <= outline.Max().x + 0.5f &&
+                box.min.y >= outline.min.y - 0.5f && box.Max().y <= outline.Max().y + 0.5f)
+        << name << " sticks out of its panel";
+    boxes.emplace_back(name, box);
+  }
+  for (size_t i = 0; i < boxes.size(); ++i)
+    for (size_t j = i + 1; j < boxes.size(); ++j)
+      EXPECT_FALSE(Overlap(boxes[i].second, boxes[j].second))
+          << boxes[i].first << " overlaps " << boxes[j].first;
+}
+
+// Every kind and every equipment type with a ten-digit price: the counts are short ("1.2B"),
+// the names shrink to their boxes, and the boxes keep clear of each other and the buttons.
+TEST_F(GameScreenShotTest, PanelTextsFitTheirBoxesAtEveryNameAndATenDigitPrice) {
+  Open({540, 960});
+  LoadScreen();
+  static constexpr int32_t kPrice = 1234567890;
+  const auto cost = [](ResourceType kind) {
+    return std::make_shared<PlayerResourceType>(kind, kPrice);
+  };
+  const auto longest = [](const auto& values) {
+    return *std::max_element(values.begin(), values.end(),
+                             [](auto a, auto b) { return NameOf(a).size() < NameOf(b).size(); });
+  };
+  const ResourceType longestKind = longest(AllOf<ResourceType>());
+  const EquipmentType longestType = longest(AllOf<EquipmentType>());
+
+  for (const ResourceType kind : AllOf<ResourceType>()) {
+    SCOPED_TRACE(NameOf(kind));
+    const bool pictured = kind == longestKind;
+    GEMP::Emit(ActivateObjectUpgradePanel_Message(true, cost(kind)));
+    if (pictured) Draw("object-upgrade-" + NameOf(kind));
+    Step(1);
+    ExpectTextsFit(*Find("UIEntityUpgradeObjectPanel"));
+    EXPECT_EQ(TextOf("NeedCount"), "1.2B");
+    GEMP::Emit(ActivateObjectUpgradePanel_Message(false, nullptr));
+
+    GEMP::Emit(ActivateTrashChangePanel_Message(true, cost(kind), {cost(kind), cost(kind)}));
+    if (pictured) Draw("trash-change-" + NameOf(kind));
+    Step(1);
+    ExpectTextsFit(*Find("UIEntityTrashChangePanel"));
+    GEMP::Emit(ActivateTrashChangePanel_Message(false, nullptr, {}));
+  }
+  for (const auto type : {ActivateBuildingInvestPanel_Message::InvestType::Building,
+                          ActivateBuildingInvestPanel_Message::InvestType::Fixing,
+                          ActivateBuildingInvestPanel_Message::InvestType::Connection}) {
+    GEMP::Emit(ActivateBuildingInvestPanel_Message(true, type));
+    Step(1);
+    ExpectTextsFit(*Find("UIEntityBuildingInvestPanel"));
+    GEMP::Emit(ActivateBuildingInvestPanel_Message(false, type));
+  }
+  for (const EquipmentType type : AllOf<EquipmentType>()) {
+    SCOPED_TRACE(NameOf(type));
+    GEMP::Emit(ActivateEquipmentUpgradePanel_Message(true, cost(longestKind), type, 10));
+    GEMP::Emit(ActivateEquipmentNotificationPanel_Message(type, 10));
+    if (type == longestType) Draw("equipment-upgrade-" + NameOf(type));
+    Step(1);
+    ExpectTextsFit(*Find("UIEntityUpgradeEquipmentPanel"));
+    ExpectTextsFit(*Find("UIEntityEquipmentNotificationPanel"));
+    EXPECT_EQ(TextOf("Type"), NameOf(type));
+    // Let the notification go so that the next type refreshes its texts.
+    GEMP::Emit(ActivateEquipmentUpgradePanel_Message(false, nullptr, EquipmentType::Hand, 0));
+    Step(200);
   }
 }
 

@@ -148,6 +148,50 @@ TEST_F(TextTest, LongLinesWrapAtTheLastSpaceThatFits) {
   }
 }
 
+// A name or a number in a box too small for it: shrink keeps it whole on one line at a smaller
+// size, ellipsis keeps the size and cuts it; either way it stays inside the box, where a plain
+// wrap breaks it across lines and runs over.
+TEST_F(TextTest, ShrinkAndEllipsisKeepATextInsideItsBox) {
+  const std::string name = "TRASH_PLASTIC";
+  const float wide = font->Measure(name, kPixels);
+  const glm::vec2 narrow{wide * 0.6f, kPixels * 1.5f};
+  const TextLayout wrapped =
+      TextLayout::Build(*font, name, kPixels, narrow, TextAlignment::MiddleLeft);
+  EXPECT_FALSE(wrapped.FitsIn(narrow)) << "the fault the other modes mend";
+  EXPECT_GT(wrapped.lines.size(), 1u);
+
+  struct Case {
+    const char* what;
+    std::string text;
+    glm::vec2 area;
+    engine::TextOverflow overflow;
+    std::u32string line;
+    bool smaller;
+  } const cases[] = {
+      {"shrink: too wide", name, narrow, engine::TextOverflow::Shrink, U"TRASH_PLASTIC", true},
+      {"shrink: too tall", "12", {wide, kPixels * 0.6f}, engine::TextOverflow::Shrink, U"12", true},
+      {"shrink: fits already", "12", narrow, engine::TextOverflow::Shrink, U"12", false},
+      {"ellipsis: too wide", name, narrow, engine::TextOverflow::Ellipsis, U"TRASH_P\u2026", false},
+      {"ellipsis: fits already", "12", narrow, engine::TextOverflow::Ellipsis, U"12", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TextLayout layout =
+        TextLayout::Build(*font, c.text, kPixels, c.area, TextAlignment::MiddleLeft, c.overflow);
+    ASSERT_EQ(layout.lines.size(), 1u);
+    EXPECT_TRUE(layout.FitsIn(c.area)) << layout.extent.x << " x " << layout.extent.y;
+    const Ink ink = InkOf(layout);
+    EXPECT_GE(ink.low.x, -1.0f);
+    EXPECT_LE(ink.high.x, c.area.x + 1.0f);
+    EXPECT_EQ(layout.pixelSize < kPixels, c.smaller) << layout.pixelSize;
+    if (c.overflow == engine::TextOverflow::Ellipsis) {
+      EXPECT_EQ(layout.lines[0].text.back(), c.line.back());
+    } else {
+      EXPECT_EQ(layout.lines[0].text, c.line);
+    }
+  }
+}
+
 TEST_F(TextTest, UnknownCharactersDrawAsQuestionMarks) {
   // DejaVu Sans has no CJK; U+4E00 is the ideograph for "one".
   const TextLayout layout = TextLayout::Build(*font,

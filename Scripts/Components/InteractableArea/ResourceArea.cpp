@@ -34,7 +34,10 @@ void ResourceArea::OnCreate() {
 }
 
 bool ResourceArea::TryInteract() {
-  if (!InteractableAreaBase::TryInteract()) return false;
+  if (!InteractableAreaBase::TryInteract()) {
+    TellIfTooWeak();
+    return false;
+  }
   ++_hittedTimes;
   const engine::SceneObject* pivot = PopUpPivot.Get();
   GameUtils::CreateResourcePopUp((pivot ? pivot->GetTransform() : GetTransform()).Position(),
@@ -42,6 +45,17 @@ bool ResourceArea::TryInteract() {
   SetState(_hittedTimes);
   if (engine::Animator* animator = ResourceAnimator.Get()) animator->SetTrigger("Action");
   return true;
+}
+
+// The right kind of tool at too low a level: the player is told what it takes. Another kind
+// (an axe swung at a tree that grazes a rock) is not a try at this object.
+void ResourceArea::TellIfTooWeak() {
+  const IEntityMediator* mediator = EntityMediator();
+  ::StartInteractingArea* start = StartInteractingArea.Get();
+  if (!mediator || !start) return;
+  const EquipmentData& tool = mediator->CurrentEquipment();
+  if (HasFlag(_interactingMask, tool.Type) && tool.Level < _equipmentLevel)
+    start->TellTooWeak(tool.Type, _equipmentLevel);
 }
 
 void ResourceArea::CompleteInteract() {

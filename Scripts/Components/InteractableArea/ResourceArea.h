@@ -44,6 +44,7 @@ class ResourceArea : public InteractableAreaBase {
   bool TryInteract() override;
 
  private:
+  void TellIfTooWeak();
   void TakeOutOfPlay();
   void Restore();
   void SetState(int32_t state) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Scripts/Components/InteractableArea/InteractableAreaBase.h"
 
 // Where the character stands to work an object: while the tool fits it has the character swing
@@ -11,6 +13,14 @@ class StartInteractingArea : public InteractableAreaBase {
   void DisableInteracting() { _interacting = true; }
   void CompleteInteract() override { _interacting = false; }
 
+  // The object refused the swing's tool as too weak: the player is told which tool and level it
+  // needs, once while standing here rather than on every swing.
+  void TellTooWeak(EquipmentType type, int32_t level);
+
  protected:
   bool TryInteract() override;
+  void OnTriggerExit(engine::Collider& other) override;
+
+ private:
+  bool _toldTooWeak = false;
 };

@@ -7,6 +7,7 @@
 #include "Scripts/System/GEMP.h"
 #include "Scripts/System/LogSystem.h"
 #include "engine/assets/FieldVisitor.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
@@ -67,8 +68,10 @@ void Joystick::OnDisable() {
 
 void Joystick::FollowKeyboard() {
   if (_isActive && !_keyboardDriven) return;
+  // While time stands still (the pause) held keys would still turn the character on the spot.
+  const bool timeStopped = engine::Time::TimeScale() == 0.0f;
   const glm::vec2 keys = engine::Input::Current().KeyboardDirection();
-  const bool held = keys != glm::vec2(0.0f);
+  const bool held = keys != glm::vec2(0.0f) && !timeStopped;
   if (!held) {
     if (_keyboardDriven) ReleaseJoystick();
     return;
