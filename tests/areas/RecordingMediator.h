@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Components/InteractableArea/IEntityMediator.h"
+#include "Scripts/Components/Character/IEntityMediator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorControllerParser.h"
 #include "engine/core/Component.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "Scripts/Components/Character/EntityHealth.h"
 #include "Scripts/Components/Enemy/EnemyMediator.h"
-#include "Scripts/Components/Player/EntityHealth.h"
 #include "Scripts/Components/Player/PlayerSensor.h"
 #include "engine/core/Transform.h"
 #include "support/GameFixture.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Components/Character/OutsideForceApplier.h"
 #include "Scripts/Components/Player/JoystickMove.h"
 #include "Scripts/Components/Player/PlayerHealth.h"
-#include "Scripts/Components/Resource/OutsideForceApplier.h"
 #include "Scripts/Interfaces/Messages/InputMessages.h"
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/System/GEMP.h"

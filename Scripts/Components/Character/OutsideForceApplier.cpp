@@ -1,8 +1,8 @@
-#include "Scripts/Components/Resource/OutsideForceApplier.h"
+#include "Scripts/Components/Character/OutsideForceApplier.h"
 
 #include <algorithm>
 
-#include "Scripts/Components/Player/EntityHealth.h"
+#include "Scripts/Components/Character/EntityHealth.h"
 #include "Scripts/System/LogSystem.h"
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/Time.h"

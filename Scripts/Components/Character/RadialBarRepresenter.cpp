@@ -1,4 +1,4 @@
-#include "Scripts/Components/Player/RadialBarRepresenter.h"
+#include "Scripts/Components/Character/RadialBarRepresenter.h"
 
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/SceneObject.h"

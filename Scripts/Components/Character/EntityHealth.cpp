@@ -1,8 +1,8 @@
-#include "Scripts/Components/Player/EntityHealth.h"
+#include "Scripts/Components/Character/EntityHealth.h"
 
 #include <algorithm>
 
-#include "Scripts/Components/Player/RadialBarRepresenter.h"
+#include "Scripts/Components/Character/RadialBarRepresenter.h"
 #include "Scripts/Utils/CommonUtils.h"
 #include "engine/assets/FieldVisitor.h"
 

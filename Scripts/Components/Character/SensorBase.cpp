@@ -1,4 +1,4 @@
-#include "Scripts/Components/Player/SensorBase.h"
+#include "Scripts/Components/Character/SensorBase.h"
 
 #include "engine/assets/FieldVisitor.h"
 #include "engine/physics/Collider.h"
