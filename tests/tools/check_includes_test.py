@@ -20,6 +20,9 @@ PAGE = """\
 | `low` | the standard library |
 | `mid` | `low`, the standard library, JSON |
 | `top`, `side` (one layer) | `mid`, `low`, the standard library |
+| `game/*` | `low`, the standard library |
+| `game/Storage` | `game/*`, `low`, the standard library |
+| `game/Unlock` | `game/Storage`, `game/*`, the standard library |
 
 | Library | Headers |
 |---|---|
@@ -39,6 +42,10 @@ CLEAN = {
     "top/Game.cpp": '#include "mid/Public.h"\n#include "side/Helper.h"\n',
     "side/Helper.h": '#include "top/Game.h"\n',
     "top/Game.h": "",
+    "game/Helper.h": '#include "low/Base.h"\n',
+    "game/Storage/Box.h": '#include "game/Helper.h"\n',
+    "game/Storage/Parts/Lid.h": '#include "game/Storage/Box.h"\n',
+    "game/Unlock/Cell.h": '#include "game/Storage/Parts/Lid.h"\n#include "game/Helper.h"\n',
 }
 
 
@@ -73,6 +80,16 @@ class CheckIncludesTest(unittest.TestCase):
              'mid/Lost.cpp:1: "mid/Gone.h" is no file of the project'),
             ("a folder no row holds", "new/Thing.cpp", "",
              "new/Thing.cpp: no row of the layer table holds this folder"),
+            ("a new subfolder of a folder/* row, which has no row of its own",
+             "game/Combat/Blade.cpp", '#include "game/Helper.h"\n',
+             "game/Combat/Blade.cpp: no row of the layer table holds this folder (game/* holds "
+             "only the files directly in game; game/Combat needs a row of its own)"),
+            ("a sibling subfolder, which folder/* does not grant", "game/Storage/Peek.cpp",
+             '#include "game/Unlock/Cell.h"\n',
+             'game/Storage/Peek.cpp:1: "game/Unlock/Cell.h" lies outside what game/Storage may '
+             "include"),
+            ("an include of a macro", "mid/Named.cpp", '#define NAME "low/Base.h"\n#include NAME\n',
+             'mid/Named.cpp:2: #include NAME names no "file" or <header> the check can follow'),
         ]
         for what, path, text, expected in cases:
             with self.subTest(what):
@@ -80,6 +97,16 @@ class CheckIncludesTest(unittest.TestCase):
                 self.assertEqual(code, 1, out)
                 self.assertIn(expected, out)
                 self.assertEqual(sum(line.startswith(path) for line in out.splitlines()), 1, out)
+
+    def test_a_new_subfolder_with_its_own_row_includes_only_what_the_row_says(self):
+        page = PAGE.replace("| `game/*` |", "| `game/Combat` | `low`, the standard library |\n"
+                            "| `game/*` |")
+        blade = '#include "low/Base.h"\n#include "top/Game.h"\n'
+        code, out = run({**CLEAN, "game/Combat/Blade.cpp": blade}, page)
+        self.assertEqual(code, 1, out)
+        self.assertEqual([line for line in out.splitlines() if line.startswith("game/")],
+                         ['game/Combat/Blade.cpp:2: "top/Game.h" lies outside what game/Combat '
+                          "may include"])
 
     def test_a_table_that_goes_round_fails_even_when_no_include_uses_the_loop(self):
         page = PAGE.replace("| `low` | the standard library |",
@@ -95,6 +122,9 @@ class CheckIncludesTest(unittest.TestCase):
              '"YAML" is neither a `folder` nor a library'),
             ("a folder not written as code", PAGE.replace("| `low` |", "| low |"),
              'folder "low" is not written as `path`'),
+            ("a row of folder/* and a whole folder",
+             PAGE.replace("| `game/*` |", "| `game/*`, `x` |"),
+             'row "game, x" mixes `folder/*` with whole folders'),
         ]
         for what, page, expected in cases:
             with self.subTest(what):

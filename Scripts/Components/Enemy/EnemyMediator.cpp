@@ -1,6 +1,6 @@
 #include "Scripts/Components/Enemy/EnemyMediator.h"
 
-#include "Scripts/Components/Player/EntityHealth.h"
+#include "Scripts/Components/Character/EntityHealth.h"
 #include "Scripts/Components/Player/PlayerEquipment.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/FieldVisitor.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scripts/Components/InteractableArea/IEntityMediator.h"
+#include "Scripts/Components/Character/IEntityMediator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

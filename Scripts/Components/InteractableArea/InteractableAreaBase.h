@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Scripts/Components/InteractableArea/MediatorRef.h"
+#include "Scripts/Components/Character/MediatorRef.h"
 #include "Scripts/Interfaces/EquipmentType.h"
 #include "engine/core/Component.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Scripts/Components/Player/EntityHealth.h"
+#include "Scripts/Components/Character/EntityHealth.h"
 #include "Scripts/Manager/Data/SaveRecords.h"
 #include "Scripts/System/TimerSkipGamePause.h"
 #include "engine/core/Ref.h"

@@ -4,9 +4,9 @@
 #include <glm/geometric.hpp>
 
 #include "Scripts/Components/AnimationEventListener.h"
-#include "Scripts/Components/InteractableArea/IEntityMediator.h"
+#include "Scripts/Components/Character/EntityHealth.h"
+#include "Scripts/Components/Character/IEntityMediator.h"
 #include "Scripts/Components/InteractableArea/InteractableAreaBase.h"
-#include "Scripts/Components/Player/EntityHealth.h"
 #include "Scripts/Interfaces/Messages/FlowMessages.h"
 #include "Scripts/Manager/BaseDataScriptableObject.h"
 #include "Scripts/Manager/DataManager.h"

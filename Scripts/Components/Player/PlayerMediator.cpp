@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Scripts/Components/Player/EntityHealth.h"
+#include "Scripts/Components/Character/EntityHealth.h"
 #include "Scripts/Components/Player/JoystickMove.h"
 #include "Scripts/Components/Player/PlayerAnimator.h"
 #include "Scripts/Components/Player/PlayerEquipment.h"

@@ -2,8 +2,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "Scripts/Components/InteractableArea/EntityRelation.h"
-#include "Scripts/Components/InteractableArea/IEntityMediator.h"
+#include "Scripts/Components/Character/EntityRelation.h"
+#include "Scripts/Components/Character/IEntityMediator.h"
 #include "Scripts/Interfaces/ListenerInterfaces.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "Scripts/Components/Character/EntityHealth.h"
+#include "Scripts/Components/Character/OnTriggerEntryListener.h"
 #include "Scripts/Components/Enemy/EnemyMediator.h"
-#include "Scripts/Components/Player/EntityHealth.h"
-#include "Scripts/Components/Player/OnTriggerEntryListener.h"
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

@@ -5,7 +5,7 @@
 #include <glm/gtc/constants.hpp>
 #include <string>
 
-#include "Scripts/Components/InteractableArea/IEntityMediator.h"
+#include "Scripts/Components/Character/IEntityMediator.h"
 #include "Scripts/Components/InteractableArea/ResourceArea.h"
 #include "Scripts/Components/Resource/CollectableResources.h"
 #include "Scripts/Interfaces/Messages/CreationMessages.h"

@@ -1,6 +1,6 @@
 #include "Scripts/Components/Unlock/House.h"
 
-#include "Scripts/Components/Player/RadialBarRepresenter.h"
+#include "Scripts/Components/Character/RadialBarRepresenter.h"
 #include "Scripts/Components/Storage/StackRepresenter.h"
 #include "Scripts/Components/Storage/StorageBase.h"
 #include "Scripts/Components/Unlock/Decoration.h"

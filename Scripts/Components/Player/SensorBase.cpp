@@ -1,8 +1,0 @@
-#include "Scripts/Components/Player/SensorBase.h"
-
-#include "engine/assets/FieldVisitor.h"
-#include "engine/physics/Collider.h"
-
-void SensorBase::Fields(engine::FieldVisitor& v) {
-  v.Field("SelfCollider", SelfCollider);
-}

@@ -1,0 +1,58 @@
+#include "Scripts/Components/Storage/StorageComponents.h"
+
+#include "Scripts/Components/Storage/CustomerInventory.h"
+#include "Scripts/Components/Storage/FullStorageNotification.h"
+#include "Scripts/Components/Storage/GarbageStack.h"
+#include "Scripts/Components/Storage/GarbageStackIniter.h"
+#include "Scripts/Components/Storage/GroundResourceElement.h"
+#include "Scripts/Components/Storage/GroundStackResource.h"
+#include "Scripts/Components/Storage/GroundStorage.h"
+#include "Scripts/Components/Storage/HandleResourceIniter.h"
+#include "Scripts/Components/Storage/InfiniteStorage.h"
+#include "Scripts/Components/Storage/InputOutputStorageRepresent.h"
+#include "Scripts/Components/Storage/ItemResourceView.h"
+#include "Scripts/Components/Storage/LidAnimatorController.h"
+#include "Scripts/Components/Storage/PlayerInventory.h"
+#include "Scripts/Components/Storage/ResourceOutlineUpdater.h"
+#include "Scripts/Components/Storage/ResourceStackStorageRepresenter.h"
+#include "Scripts/Components/Storage/RevertStorageRepresenter.h"
+#include "Scripts/Components/Storage/StackRepresenter.h"
+#include "Scripts/Components/Storage/StorageBase.h"
+#include "Scripts/Components/Storage/StorageBaseUnlocker.h"
+#include "Scripts/Components/Storage/StorageCell.h"
+#include "Scripts/Components/Storage/StorageGarbage.h"
+#include "Scripts/Components/Storage/StorageInvisible.h"
+#include "Scripts/Components/Storage/StoragePlayer.h"
+#include "Scripts/Components/Storage/StorageRepresenter.h"
+#include "Scripts/Components/Storage/StorageUnlocking.h"
+#include "Scripts/Components/Storage/UIStorageRepresenter.h"
+#include "engine/assets/ComponentRegistry.h"
+
+void RegisterStorageComponents(engine::ComponentRegistry& registry) {
+  SALTMERE_COMPONENT(registry, CustomerInventory);
+  SALTMERE_COMPONENT(registry, FullStorageNotification);
+  SALTMERE_COMPONENT(registry, GarbageStack);
+  SALTMERE_COMPONENT(registry, GarbageStackIniter);
+  SALTMERE_COMPONENT(registry, GroundResourceElement);
+  SALTMERE_COMPONENT(registry, GroundStackResource);
+  SALTMERE_COMPONENT(registry, GroundStorage);
+  SALTMERE_COMPONENT(registry, HandleResourceIniter);
+  SALTMERE_COMPONENT(registry, InfiniteStorage);
+  SALTMERE_COMPONENT(registry, InputOutputStorageRepresent);
+  SALTMERE_COMPONENT(registry, ItemResourceView);
+  SALTMERE_COMPONENT(registry, LidAnimatorController);
+  SALTMERE_COMPONENT(registry, PlayerInventory);
+  SALTMERE_COMPONENT(registry, ResourceOutlineUpdater);
+  SALTMERE_COMPONENT(registry, ResourceStackStorageRepresenter);
+  SALTMERE_COMPONENT(registry, RevertStorageRepresenter);
+  SALTMERE_COMPONENT(registry, StackRepresenter);
+  SALTMERE_COMPONENT(registry, StorageBase);
+  SALTMERE_COMPONENT(registry, StorageBaseUnlocker);
+  SALTMERE_COMPONENT(registry, StorageCell);
+  SALTMERE_COMPONENT(registry, StorageGarbage);
+  SALTMERE_COMPONENT(registry, StorageInvisible);
+  SALTMERE_COMPONENT(registry, StoragePlayer);
+  SALTMERE_COMPONENT(registry, StorageRepresenter);
+  SALTMERE_COMPONENT(registry, StorageUnlocking);
+  SALTMERE_COMPONENT(registry, UIStorageRepresenter);
+}

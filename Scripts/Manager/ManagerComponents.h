@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+// Registers this folder's components by class name, the name templates use.
+void RegisterManagerComponents(engine::ComponentRegistry& registry);
