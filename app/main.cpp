@@ -301,6 +301,8 @@ int Run(const Options& options) {
 
 }  // namespace
 
+// An exception that escapes is a fault: terminate reports it and the core shows where.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   CLI::App app{"Saltmere: clean up a chain of islands."};
   Options options;

@@ -104,7 +104,7 @@ Tables& State() {
 const void* LayoutKey(const IEventBase* obj) {
   static_assert(sizeof(IEventBase) == sizeof(void*), "IEventBase holds its vtable pointer only");
   const void* key = nullptr;
-  std::memcpy(&key, static_cast<const void*>(obj), sizeof key);
+  std::memcpy(static_cast<void*>(&key), static_cast<const void*>(obj), sizeof key);
   return key;
 }
 

@@ -1,7 +1,6 @@
 #include "Scripts/System/GEMPEvent.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 #include <new>
 
@@ -43,7 +42,7 @@ GEMPEvent::Targets& GEMPEvent::Writable(uint32_t needed) {
   Targets* const copy = Allocate(needed > capacity ? std::max(needed, capacity * 2) : capacity);
   if (current) {
     copy->count = current->count;
-    std::memcpy(copy->Begin(), current->Begin(), current->count * sizeof(void*));
+    std::copy_n(current->Begin(), current->count, copy->Begin());
     Retire(current);
   }
   targets_ = copy;

@@ -112,7 +112,7 @@ void NavGrid::Build(const engine::Scene& scene, float feetY) {
   origin_ = low;
   width_ = std::min(static_cast<int32_t>(std::ceil((high.x - low.x) / kCell)), kMaxSide);
   depth_ = std::min(static_cast<int32_t>(std::ceil((high.y - low.y) / kCell)), kMaxSide);
-  cells_.assign(static_cast<size_t>(width_ * depth_), 0);
+  cells_.assign(static_cast<size_t>(width_) * static_cast<size_t>(depth_), 0);
   for (int32_t i = 0; i < width_ * depth_; ++i) {
     const glm::vec2 c = Centre(i);
     cells_[i] = std::any_of(ground.begin(), ground.end(), [&](const engine::Bounds& b) {
@@ -134,10 +134,9 @@ void NavGrid::Build(const engine::Scene& scene, float feetY) {
 }
 
 glm::vec2 NavGrid::Centre(int32_t index) const {
+  const int32_t row = index / width_;
   return origin_ +
-         (glm::vec2(static_cast<float>(index % width_), static_cast<float>(index / width_)) +
-          0.5f) *
-             kCell;
+         (glm::vec2(static_cast<float>(index % width_), static_cast<float>(row)) + 0.5f) * kCell;
 }
 
 int32_t NavGrid::CellAt(glm::vec2 point) const {

@@ -36,6 +36,7 @@ void EventsBetween(const AnimationClip& clip, double from, double to, bool inclu
     // The event comes round at at + turn * length.
     double turn =
         includeStart ? std::ceil((from - at) / length) : std::floor((from - at) / length) + 1;
+    // NOLINTNEXTLINE(bugprone-float-loop-counter): turn holds whole numbers, exact in a double.
     for (turn = std::max(turn, 0.0); at + turn * length <= to; ++turn)
       due.push_back({at + turn * length, event.id});
   }

@@ -43,6 +43,7 @@ struct Node {
   std::vector<Node> Elements() const {
     if (!value.is_array()) Fail("must be a list");
     std::vector<Node> elements;
+    elements.reserve(value.size());
     for (size_t i = 0; i < value.size(); ++i)
       elements.push_back({value[i], where + "[" + std::to_string(i) + "]"});
     return elements;

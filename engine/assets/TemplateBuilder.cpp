@@ -363,6 +363,7 @@ void TemplateBuilder::DropReplacedReferences(const Component& component, const j
   }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): target is moved into the scope.
 bool TemplateBuilder::RegisterId(const json& value, const std::string& field, Target target,
                                  Location at) {
   if (!IsNonEmptyString(value)) return Fail(at, field, "expected an id, got " + Describe(value));

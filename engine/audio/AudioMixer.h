@@ -40,7 +40,7 @@ class AudioMixer {
   static std::shared_ptr<AudioMixer> LoadAsset(AssetDatabase&, const std::filesystem::path& file,
                                                std::string& error);
   // Null with an error line naming the field when the text is not a valid mixer.
-  static std::shared_ptr<AudioMixer> Parse(std::string name, std::string_view json,
+  static std::shared_ptr<AudioMixer> Parse(std::string name, std::string_view text,
                                            std::string& error);
 
   // A fresh mixer with the authored volumes, sharing nothing with this one.

@@ -105,6 +105,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
 
 std::vector<AudioBackend::VoiceId> AudioSource::OneShotVoices() const {
   std::vector<AudioBackend::VoiceId> voices;
+  voices.reserve(oneShots_.size());
   for (const OneShot& shot : oneShots_) voices.push_back(shot.voice);
   return voices;
 }

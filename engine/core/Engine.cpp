@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/core/Random.h"
@@ -57,7 +58,7 @@ void Engine::Frame(float dt) {
     ++steps;
   }
   if (steps == options_.maxFixedStepsPerFrame && fixedBacklog_ > step) fixedBacklog_ = 0.0;
-  if (fixedBacklog_ < 0.0) fixedBacklog_ = 0.0;
+  fixedBacklog_ = std::max(fixedBacklog_, 0.0);
 
   scene_->RunStarts();
   scene_->RunUpdates();

@@ -2,17 +2,17 @@
 
 #include <unistd.h>
 
-#include <cstdio>
+#include <fstream>
 
 namespace engine {
 
 int64_t ResidentKilobytes() {
-  FILE* statm = std::fopen("/proc/self/statm", "r");
-  if (!statm) return 0;
-  long pages = 0, resident = 0;
-  const bool read = std::fscanf(statm, "%ld %ld", &pages, &resident) == 2;
-  std::fclose(statm);
-  return read ? static_cast<int64_t>(resident) * (::sysconf(_SC_PAGESIZE) / 1024) : 0;
+  // A stream, unlike fscanf, fails on a number out of range.
+  std::ifstream statm("/proc/self/statm");
+  int64_t pages = 0;
+  int64_t resident = 0;
+  if (!(statm >> pages >> resident)) return 0;
+  return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
 }  // namespace engine

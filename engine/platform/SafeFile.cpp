@@ -248,7 +248,7 @@ std::optional<std::filesystem::path> SafeFile::MoveAside(const std::filesystem::
   if (!Exists(path) || IsFolder(path)) return std::nullopt;
   const std::string stem = path.string() + ".unreadable-" + UtcStamp();
   for (int attempt = 1; attempt <= kMostAsideNames; ++attempt) {
-    const std::filesystem::path aside = attempt == 1 ? stem : stem + "-" + std::to_string(attempt);
+    std::filesystem::path aside = attempt == 1 ? stem : stem + "-" + std::to_string(attempt);
     if (HardLinkCall()(path.c_str(), aside.c_str()) == 0) {
       if (::unlink(path.c_str()) != 0) {
         ::unlink(aside.c_str());

@@ -56,8 +56,8 @@ std::string ReadPart(const json& j, Part& part) {
     // `"." + std::string`.
     if (!problem.empty()) {
       std::string where(1, '.');
-      where += Excerpt(key);
-      return where + ": " + problem;
+      where.append(Excerpt(key)).append(": ").append(problem);
+      return where;
     }
   }
   if (!part.mesh) return ".mesh: missing";

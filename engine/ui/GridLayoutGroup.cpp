@@ -97,7 +97,8 @@ void GridLayoutGroup::Relayout() {
   for (const Transform* child : GetTransform().Children()) {
     RectTransform* cell = Cell(child);
     if (!cell) continue;
-    const glm::vec2 place(static_cast<float>(index % columns), static_cast<float>(index / columns));
+    const int row = index / columns;
+    const glm::vec2 place(static_cast<float>(index % columns), static_cast<float>(row));
     ++index;
     // From the parent's top left corner, y growing down.
     const glm::vec2 topLeft = glm::vec2(padding_.x, padding_.z) + offset + place * stride;

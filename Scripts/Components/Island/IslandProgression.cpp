@@ -117,7 +117,8 @@ void IslandProgression::OfferHeldReports() {
     // Taking the last one finishes this island too, which offers what is left to the next.
     const bool finishes = condition->Remaining().size() == 1;
     if (finishes)
-      _heldWhileLoading.insert(_heldWhileLoading.end(), held.begin() + i + 1, held.end());
+      _heldWhileLoading.insert(_heldWhileLoading.end(),
+                               held.begin() + static_cast<std::ptrdiff_t>(i + 1), held.end());
     condition->CheckProgression(held[i]);
     if (finishes) return;
   }

@@ -202,5 +202,5 @@ class CameraMoveToEntity_Message : public EntityMessage {
   CameraMoveToEntity_Message(GEMP::Entity entity, ::CameraMoveTo_Message cameraMoveTo_Message,
                              EntityCustomData customData = EntityCustomData())
       : EntityMessage(entity, std::move(customData), GEMP::Events::CameraMoveToEntity),
-        CameraMoveTo_Message(cameraMoveTo_Message) {}
+        CameraMoveTo_Message(std::move(cameraMoveTo_Message)) {}
 };

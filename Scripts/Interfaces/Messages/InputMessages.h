@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <utility>
 
 #include "Scripts/Interfaces/EntityCustomData.h"
 #include "Scripts/Interfaces/GEMPBaseMessage.h"
@@ -51,7 +52,7 @@ class UIPointerDown_Message : public Payload {
   EntityCustomData Customdata;
 
   UIPointerDown_Message(GEMP::Events event, EntityCustomData customdata)
-      : Event(event), Customdata(customdata) {}
+      : Event(event), Customdata(std::move(customdata)) {}
 };
 
 class UIPointerUp_Message : public Payload {
@@ -60,7 +61,7 @@ class UIPointerUp_Message : public Payload {
   EntityCustomData Customdata;
 
   UIPointerUp_Message(GEMP::Events event, EntityCustomData customdata)
-      : Event(event), Customdata(customdata) {}
+      : Event(event), Customdata(std::move(customdata)) {}
 };
 
 class UIHold_Message : public GEMPBaseMessage {
@@ -69,7 +70,7 @@ class UIHold_Message : public GEMPBaseMessage {
   EntityCustomData Customdata;
 
   UIHold_Message(GEMP::Events event, EntityCustomData customdata)
-      : GEMPBaseMessage(GEMP::Events::UIHold), Event(event), Customdata(customdata) {}
+      : GEMPBaseMessage(GEMP::Events::UIHold), Event(event), Customdata(std::move(customdata)) {}
 };
 
 // The button event travels with the button's EntityCustomData; this record is never sent.

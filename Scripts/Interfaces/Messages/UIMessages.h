@@ -56,7 +56,7 @@ class UISetColor_Message : public EntityMessage {
         ColorType(colorType) {}
   UISetColor_Message(GEMP::Entity entity, engine::Color color,
                      EntityCustomData customData = EntityCustomData())
-      : UISetColor_Message(entity, color, TypeColor::Normal, customData) {}
+      : UISetColor_Message(entity, color, TypeColor::Normal, std::move(customData)) {}
 };
 
 // Carries either a sprite name or a sprite; the other stays empty.

@@ -23,4 +23,9 @@ class DataAsset {
         assets, file, [&asset](engine::FieldVisitor& v) { asset->Fields(v); }, error);
     return read ? asset : nullptr;
   }
+
+ private:
+  // Only T itself derives from DataAsset<T>.
+  DataAsset() = default;
+  friend T;
 };
