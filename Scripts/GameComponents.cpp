@@ -11,6 +11,7 @@
 #include "Scripts/Components/Building/BuildingProgressView.h"
 #include "Scripts/Components/Building/StageBuildCell.h"
 #include "Scripts/Components/ComponentKiller.h"
+#include "Scripts/Components/Content/ContentCheck.h"
 #include "Scripts/Components/Enemy/EnemyMediator.h"
 #include "Scripts/Components/InteractableArea/AreaTrigger.h"
 #include "Scripts/Components/InteractableArea/KillArea.h"
@@ -296,4 +297,6 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, GEMPUIEntitySimpleGridCell);
   SALTMERE_COMPONENT(registry, GEMPUIEntitySlider);
   SALTMERE_COMPONENT(registry, GEMPUIScrollEntity);
+  // What no single field can see: repeated hashes, rule loops, prices that never open.
+  ContentCheck::Register(registry);
 }

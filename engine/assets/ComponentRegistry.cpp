@@ -20,4 +20,19 @@ bool ComponentRegistry::Contains(std::string_view typeName) const {
   return factories_.contains(std::string(typeName));
 }
 
+void ComponentRegistry::AddTreeCheck(std::string_view name, TreeCheck check) {
+  for (auto& [existing, held] : treeChecks_) {
+    if (existing != name) continue;
+    held = std::move(check);
+    return;
+  }
+  treeChecks_.emplace_back(std::string(name), std::move(check));
+}
+
+std::optional<TemplateError> ComponentRegistry::CheckTree(const SceneObject& root) const {
+  for (const auto& [name, check] : treeChecks_)
+    if (std::optional<TemplateError> problem = check(root)) return problem;
+  return std::nullopt;
+}
+
 }  // namespace engine

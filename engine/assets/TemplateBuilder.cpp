@@ -56,8 +56,8 @@ SceneObject* TemplateBuilder::Build(const json& document, const std::string& fil
     if (parent && parent->DestroyPending())
       Fail(TemplateError{file, "", "",
                          "the parent " + Quoted(parent->Name()) + " is being destroyed"});
-    else if (BuildObject(document, parent, "", "", source, nullptr))
-      ResolveReferences();
+    else if (BuildObject(document, parent, "", "", source, nullptr) && ResolveReferences())
+      CheckTree(file);
   } catch (const std::exception& e) {
     Fail(TemplateError{file, "", "", std::string("instantiation stopped: ") + e.what()});
   }
@@ -402,6 +402,13 @@ bool TemplateBuilder::ResolveReferences() {
     return Fail(std::move(pending.site));
   }
   return true;
+}
+
+void TemplateBuilder::CheckTree(const std::string& file) {
+  std::optional<TemplateError> problem = registry_.CheckTree(*root_);
+  if (!problem) return;
+  problem->file = file;
+  Fail(std::move(*problem));
 }
 
 bool TemplateBuilder::Fail(Location at, std::string field, std::string message) {

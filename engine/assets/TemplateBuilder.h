@@ -92,6 +92,8 @@ class TemplateBuilder {
   bool CheckKeys(const nlohmann::json& node, std::initializer_list<std::string_view> allowed,
                  const std::string& prefix, Location at);
   bool ResolveReferences();
+  // Runs the registry's checks over the finished tree; the first problem fails the build.
+  void CheckTree(const std::string& file);
   bool Fail(Location at, std::string field, std::string message);
   bool Fail(TemplateError error);
   void TakeDown();
