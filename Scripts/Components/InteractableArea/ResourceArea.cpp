@@ -18,7 +18,8 @@ void ResourceArea::Fields(engine::FieldVisitor& v) {
   v.Field("PopUpPivot", PopUpPivot);
   // A count the hits never reach leaves the tree standing for good.
   v.Field("HitToDestroy", HitToDestroy, [this] {
-    return HitToDestroy > 0 ? std::string() : "must be 1 or more, got " + std::to_string(HitToDestroy);
+    return HitToDestroy > 0 ? std::string()
+                            : "must be 1 or more, got " + std::to_string(HitToDestroy);
   });
   v.Field("RestoreTime", RestoreTime);
 }

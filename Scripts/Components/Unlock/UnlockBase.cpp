@@ -59,9 +59,9 @@ void UnlockBase::UpdateStateByPredicat(UnlockState state) {
   // Objects that follow each other round would announce to each other without end; the load
   // refuses such tables, and one made at run time stops where it comes back.
   if (_applyingRule) {
-    LogSystem::Log("The rules of " + GetSceneObject().Name() +
-                       " lead back to it; the change stops there",
-                   LogSystem::LogImportance::important, LogSystem::NotificationType::Error);
+    LogSystem::Log(
+        "The rules of " + GetSceneObject().Name() + " lead back to it; the change stops there",
+        LogSystem::LogImportance::important, LogSystem::NotificationType::Error);
     return;
   }
   _applyingRule = true;
