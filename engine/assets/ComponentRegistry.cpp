@@ -1,5 +1,7 @@
 #include "engine/assets/ComponentRegistry.h"
 
+#include <algorithm>
+
 namespace engine {
 
 ComponentRegistry& ComponentRegistry::Global() {
@@ -18,6 +20,14 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view typeName) 
 
 bool ComponentRegistry::Contains(std::string_view typeName) const {
   return factories_.contains(std::string(typeName));
+}
+
+std::vector<std::string> ComponentRegistry::TypeNames() const {
+  std::vector<std::string> names;
+  names.reserve(factories_.size());
+  for (const auto& [name, factory] : factories_) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 void ComponentRegistry::AddTreeCheck(std::string_view name, TreeCheck check) {

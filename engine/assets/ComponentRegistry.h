@@ -42,6 +42,8 @@ class ComponentRegistry {
   // Null when no component of that name is registered.
   std::unique_ptr<Component> Create(std::string_view typeName) const;
   bool Contains(std::string_view typeName) const;
+  // Every registered name, sorted.
+  std::vector<std::string> TypeNames() const;
 
   // Checks run in the order added; one added again under its name replaces the old one, so
   // registering the game twice changes nothing.
