@@ -2,10 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
+#include "engine/assets/TemplateError.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -22,6 +26,11 @@ constexpr std::string_view ComponentTypeName(std::string_view spelled) {
 class ComponentRegistry {
  public:
   using Factory = std::function<std::unique_ptr<Component>()>;
+  // A rule over a whole instantiated tree, for what no single field can see (two saved objects
+  // sharing a hash, objects following each other round). It runs once every field and
+  // reference is set, before any hook, and returns the problem (object path from the root,
+  // field, message; the file is filled in) or nothing. A problem fails the instantiation.
+  using TreeCheck = std::function<std::optional<TemplateError>(const SceneObject& root)>;
 
   static ComponentRegistry& Global();
 
@@ -33,9 +42,17 @@ class ComponentRegistry {
   // Null when no component of that name is registered.
   std::unique_ptr<Component> Create(std::string_view typeName) const;
   bool Contains(std::string_view typeName) const;
+  // Every registered name, sorted.
+  std::vector<std::string> TypeNames() const;
+
+  // Checks run in the order added; one added again under its name replaces the old one, so
+  // registering the game twice changes nothing.
+  void AddTreeCheck(std::string_view name, TreeCheck check);
+  std::optional<TemplateError> CheckTree(const SceneObject& root) const;
 
  private:
   std::unordered_map<std::string, Factory> factories_;
+  std::vector<std::pair<std::string, TreeCheck>> treeChecks_;
 };
 
 }  // namespace engine

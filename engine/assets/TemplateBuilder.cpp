@@ -56,8 +56,8 @@ SceneObject* TemplateBuilder::Build(const json& document, const std::string& fil
     if (parent && parent->DestroyPending())
       Fail(TemplateError{file, "", "",
                          "the parent " + Quoted(parent->Name()) + " is being destroyed"});
-    else if (BuildObject(document, parent, "", "", source, nullptr))
-      ResolveReferences();
+    else if (BuildObject(document, parent, "", "", source, nullptr) && ResolveReferences())
+      CheckTree(file);
   } catch (const std::exception& e) {
     Fail(TemplateError{file, "", "", std::string("instantiation stopped: ") + e.what()});
   }
@@ -131,7 +131,7 @@ SceneObject* TemplateBuilder::BuildNested(const json& node, SceneObject* parent,
   const std::string path = ChildPath(parentPath, root->Name());
   const Location at{source, path};
   if (const json* id = Member(node, "id");
-      id && !RegisterId(*id, "id", Target{root, nullptr, "", path}, at))
+      id && !RegisterId(*id, "id", Target{root, nullptr, "", path, inner.ids}, at))
     return nullptr;
   if (!ReadActive(node, *root, at)) return nullptr;
   if (const json* transform = Member(node, "transform");
@@ -388,12 +388,12 @@ bool TemplateBuilder::CheckKeys(const json& node, std::initializer_list<std::str
 bool TemplateBuilder::ResolveReferences() {
   for (PendingReference& pending : references_) {
     const std::string& id = pending.reference.id;
-    const auto it = pending.ids->find(id);
-    if (it == pending.ids->end()) {
+    const Target* found = FindTarget(*pending.ids, id);
+    if (!found) {
       pending.site.message = "no object or component with id " + Quoted(id);
       return Fail(std::move(pending.site));
     }
-    const Target& target = it->second;
+    const Target& target = *found;
     if (pending.reference.bind(*target.object, target.component)) continue;
     pending.site.message = target.component
                                ? "id " + Quoted(id) + " names a component of type " +
@@ -403,6 +403,23 @@ bool TemplateBuilder::ResolveReferences() {
     return Fail(std::move(pending.site));
   }
   return true;
+}
+
+void TemplateBuilder::CheckTree(const std::string& file) {
+  std::optional<TemplateError> problem = registry_.CheckTree(*root_);
+  if (!problem) return;
+  problem->file = file;
+  Fail(std::move(*problem));
+}
+
+const TemplateBuilder::Target* TemplateBuilder::FindTarget(const IdScope& ids,
+                                                           const std::string& id) {
+  if (const auto it = ids.find(id); it != ids.end()) return &it->second;
+  const size_t slash = id.find('/');
+  if (slash == std::string::npos) return nullptr;
+  const auto entry = ids.find(id.substr(0, slash));
+  if (entry == ids.end() || !entry->second.nestedIds) return nullptr;
+  return FindTarget(*entry->second.nestedIds, id.substr(slash + 1));
 }
 
 bool TemplateBuilder::Fail(Location at, std::string field, std::string message) {

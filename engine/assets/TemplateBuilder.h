@@ -39,6 +39,8 @@ class TemplateBuilder {
     Component* component;
     std::string typeName;
     std::string path;
+    // For the root of a nested template: its own ids, reached as "<this id>/<inner id>".
+    const std::unordered_map<std::string, Target>* nestedIds = nullptr;
   };
   using IdScope = std::unordered_map<std::string, Target>;
   // The file being read and its local ids: a nested template has ids of its own.
@@ -92,6 +94,10 @@ class TemplateBuilder {
   bool CheckKeys(const nlohmann::json& node, std::initializer_list<std::string_view> allowed,
                  const std::string& prefix, Location at);
   bool ResolveReferences();
+  // The target of an id of that scope, or of "<nested entry id>/<id inside it>"; null if none.
+  static const Target* FindTarget(const IdScope& ids, const std::string& id);
+  // Runs the registry's checks over the finished tree; the first problem fails the build.
+  void CheckTree(const std::string& file);
   bool Fail(Location at, std::string field, std::string message);
   bool Fail(TemplateError error);
   void TakeDown();

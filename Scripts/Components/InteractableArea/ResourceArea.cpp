@@ -16,7 +16,11 @@ void ResourceArea::Fields(engine::FieldVisitor& v) {
   v.Field("StartInteractingArea", StartInteractingArea);
   v.Field("ResourceByHit", ResourceByHit);
   v.Field("PopUpPivot", PopUpPivot);
-  v.Field("HitToDestroy", HitToDestroy);
+  // A count the hits never reach leaves the tree standing for good.
+  v.Field("HitToDestroy", HitToDestroy, [this] {
+    return HitToDestroy > 0 ? std::string()
+                            : "must be 1 or more, got " + std::to_string(HitToDestroy);
+  });
   v.Field("RestoreTime", RestoreTime);
 }
 

@@ -44,6 +44,9 @@ std::string EquipmentUpgrader::IndexUpgrades() {
     std::string error;
     if (!upgrade.Cost || upgrade.Cost->Type == ResourceType::NONE)
       error = level + " costs no resource kind";
+    else if (upgrade.Cost->Count <= 0)
+      // A cost of nothing gives the level away; one below it would pay the player for it.
+      error = level + " costs " + std::to_string(upgrade.Cost->Count) + ", not 1 or more";
     else if (!_equipmentUpgrade.emplace(upgrade.Level, i).second)
       error = level + " is listed twice";
     if (error.empty()) continue;

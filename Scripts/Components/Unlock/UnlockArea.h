@@ -36,6 +36,10 @@ class UnlockArea : public engine::Component {
   const std::vector<PlayerResourceType>& LedgerOffer() const {
     return _ledgerOffer;
   }
+  // The storage whose filling opens the object.
+  const StorageBase* CountStorage() const {
+    return _countStorage.Get();
+  }
 
  protected:
   void OnStart() override;

@@ -2,7 +2,9 @@
 
 #include "Scripts/Components/Unlock/EntityData.h"
 #include "Scripts/Components/Unlock/RepeatedState.h"
+#include "Scripts/System/LogSystem.h"
 #include "engine/assets/FieldVisitor.h"
+#include "engine/core/SceneObject.h"
 
 void UnlockBase::CellStateDependency::Fields(engine::FieldVisitor& v) {
   v.Field("PredicatState", PredicatState);
@@ -54,7 +56,17 @@ void UnlockBase::UpdateStateByPredicat(UnlockState state) {
   const auto rule = _predicatStates.find(state);
   EntityData* own = CellData.Get();
   if (rule == _predicatStates.end() || !own) return;
+  // Objects that follow each other round would announce to each other without end; the load
+  // refuses such tables, and one made at run time stops where it comes back.
+  if (_applyingRule) {
+    LogSystem::Log(
+        "The rules of " + GetSceneObject().Name() + " lead back to it; the change stops there",
+        LogSystem::LogImportance::important, LogSystem::NotificationType::Error);
+    return;
+  }
+  _applyingRule = true;
   own->ChangeState(rule->second);
+  _applyingRule = false;
 }
 
 // A subclass shows its state again when its object comes back, as its look may have been

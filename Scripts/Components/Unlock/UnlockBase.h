@@ -59,6 +59,7 @@ class UnlockBase : public engine::Component {
  private:
   void UpdateStateByPredicat(UnlockState state);
 
+  bool _applyingRule = false;
   engine::Ref<EntityData> _followed;
   engine::Event<UnlockState>::HandlerId _followHandler = 0;
 };

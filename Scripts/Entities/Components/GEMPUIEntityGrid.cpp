@@ -40,7 +40,12 @@ void DestroyAll(std::vector<engine::Ref<engine::SceneObject>>& objects) {
 
 void GEMPUIEntityGrid::Fields(engine::FieldVisitor& v) {
   GEMPUIEntity::Fields(v);
-  v.Field("MaxElementsOnPage", MaxElementsOnPage);
+  v.Field("MaxElementsOnPage", MaxElementsOnPage, [this] {
+    return MaxElementsOnPage >= 0 && MaxElementsOnPage <= kMaxElementsOnPageLimit
+               ? std::string()
+               : "must be 0 (one page) to " + std::to_string(kMaxElementsOnPageLimit) + ", got " +
+                     std::to_string(MaxElementsOnPage);
+  });
   v.Field("CellsEvent", CellsEvent);
   v.Field("CellsStringEvent", CellsStringEvent);
 }

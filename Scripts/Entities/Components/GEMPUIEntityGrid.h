@@ -48,6 +48,9 @@ class GEMPUIEntityGrid : public GEMPUIEntity,
   std::shared_ptr<const engine::Template> PagePrefab;
   std::shared_ptr<const engine::Template> CellPrefab;
   std::shared_ptr<const engine::Template> DotPrefab;
+  // Cells per page; 0 puts every cell on one page. More than the limit is refused at load: a
+  // page that size is no page, and the page count would overflow.
+  static constexpr int32_t kMaxElementsOnPageLimit = 1000;
   int32_t MaxElementsOnPage = 0;
   GEMP::Entity CellsEvent{};
   // The cells' kind by name; when it names a kind it replaces CellsEvent at initialisation.

@@ -3,8 +3,23 @@
 #include "Scripts/Manager/Data/TableIndex.h"
 #include "engine/assets/FieldVisitor.h"
 
+namespace {
+
+// A row whose hit count is never reached (0, below, or left out) is a tree that never falls.
+std::string RowThatNeverFalls(const std::vector<CollectableResource>& rows) {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].HitToDestroy > 0) continue;
+    return "row " + std::to_string(i) + " (Id " + std::to_string(rows[i].Id) +
+           "): HitToDestroy must be 1 or more, got " + std::to_string(rows[i].HitToDestroy);
+  }
+  return {};
+}
+
+}  // namespace
+
 void CollectableResourceData::Fields(engine::FieldVisitor& v) {
-  v.Field("CollectableResourceList", CollectableResourceList);
+  v.Field("CollectableResourceList", CollectableResourceList,
+          [this] { return RowThatNeverFalls(CollectableResourceList); });
 }
 
 bool CollectableResourceData::PrepareData(std::string& error) {

@@ -453,6 +453,35 @@ TEST_F(TemplateTest, NestsTemplatesByNameWithOverridesAndTheirOwnIds) {
   EXPECT_EQ(second.GetComponent<Recorder>()->object.Get(), &second);
 }
 
+// A shared piece stays one file: its parent can still point at the objects inside it.
+TEST_F(TemplateTest, AnIdInsideANestedEntryIsReachedThroughTheEntrysId) {
+  folder.Write("templates/Walls.json", R"({"name": "Walls", "children": [
+    {"name": "North", "id": "north"}, {"name": "Gate", "id": "gate", "children": [
+      {"template": "Button", "id": "button"}]}]})");
+  folder.Write("templates/Button.json", R"({"name": "Button", "children": [
+    {"name": "Label", "id": "label", "components": [{"type": "Recorder"}]}]})");
+  const std::string island = R"({"name": "Island", "components": [{"type": "Recorder",
+      "fields": {"Label": "island", "Object": {"ref": "%s"}, "Peer": {"ref": "%s"}}}],
+    "children": [{"template": "Walls", "id": "walls"}]})";
+  const auto with = [&island](const std::string& object, const std::string& peer) {
+    std::string json = island;
+    json.replace(json.find("%s"), 2, object);
+    json.replace(json.find("%s"), 2, peer);
+    return json;
+  };
+  SceneObject& root = Load(with("walls/north", "walls/button/label"));
+  const Recorder& recorder = *root.GetComponent<Recorder>();
+  EXPECT_EQ(recorder.object.Get(), root.FindInChildren("North"));
+  EXPECT_EQ(recorder.peer.Get(), root.FindInChildren("Label")->GetComponent<Recorder>());
+
+  for (const char* id : {"walls/south", "north", "walls/north/x", "walls/"}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(TryLoad(with(id, "walls/button/label")), nullptr);
+    EXPECT_TRUE(Log().Contains("no object or component with id \"" + std::string(id) + "\""))
+        << Log().lines.back().text;
+  }
+}
+
 // A card with two Everything (by id only) whose badge, a template of its own, has the one Recorder.
 void WriteCardTemplates(const AssetTestFolder& folder) {
   folder.Write("templates/Badge.json", R"({"name": "Badge", "id": "me",
