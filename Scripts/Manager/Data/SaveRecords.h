@@ -40,6 +40,9 @@ class InvestResourceEntityDataBase {
   InvestResourceEntityDataBase(const InvestResourceEntityDataBase&) = default;
   InvestResourceEntityDataBase& operator=(const InvestResourceEntityDataBase&) = default;
   virtual void Fields(engine::FieldVisitor& v);
+  // A remainder above the price (a price lowered since, or an edited file) is owed at most the
+  // price; a kind the price no longer lists is owed nothing. Says what changed (SavedState).
+  std::string Clamp(const InvestResourceEntityDataBase& price);
 };
 
 class QuestInvestResourceEntityDataType : public InvestResourceEntityDataBase {
@@ -58,6 +61,8 @@ class TrashCleanProcessEntityDataType {
   int32_t HittedCount = 0;
 
   void Fields(engine::FieldVisitor& v);
+  // A negative count (an edited file) is 0 hits. Says what changed (SavedState).
+  std::string Clamp(const TrashCleanProcessEntityDataType& sceneDefault);
 };
 
 class ExchangeEntityDataType {
