@@ -38,7 +38,8 @@ class HostileSaveAutoplayTest : public FlowScene,
   // A new game's file, as the game writes it, with the patch merged over it.
   static void WriteHostileSave(const char* patch) {
     DataManager::Init();
-    nlohmann::json file = nlohmann::json::parse(engine::JsonRecord::Write(*DataManager::PlayerData()));
+    nlohmann::json file =
+        nlohmann::json::parse(engine::JsonRecord::Write(*DataManager::PlayerData()));
     file.merge_patch(nlohmann::json::parse(patch));
     std::string error;
     const auto text =

@@ -96,7 +96,8 @@ TEST(HostileSaveValueTest, EachValueIsRepairedWithOneLineAndTheRestOfTheFileLoad
       EXPECT_EQ(LinesWith(env.Log(), line), 1u) << line;
     }
     for (const LogCapture::Line& logged : env.Log().lines)
-      EXPECT_EQ(logged.text.find("Cannot read the progress file"), std::string::npos) << logged.text;
+      EXPECT_EQ(logged.text.find("Cannot read the progress file"), std::string::npos)
+          << logged.text;
     DataTestEnvironment::Reset();
   }
 }

@@ -64,8 +64,8 @@ TEST(SaveVersionTest, AVersion0FileIsUpgradedAsItLoadsAndSavedAsTheCurrentVersio
 TEST(SaveVersionTest, ANewerFileIsKeptAsideWithOneLineAndTheBackupUsedWhenItReads) {
   const int32_t newer = PlayerPrefsDataObject::kSaveVersion + 1;
   // The newer game may have changed what a field holds: the version alone decides.
-  const std::string newerFile = Encipher(
-      R"({"SaveVersion": )" + std::to_string(newer) + R"(, "CurrentLevel": "the third"})");
+  const std::string newerFile =
+      Encipher(R"({"SaveVersion": )" + std::to_string(newer) + R"(, "CurrentLevel": "the third"})");
   struct Backup {
     const char* name;
     std::string text;

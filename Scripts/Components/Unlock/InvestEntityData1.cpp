@@ -15,7 +15,8 @@ void InvestEntityData1::OnStart() {
 void InvestEntityData1::Init() {
   // The hash is the invested EntityData's, which reports an empty one itself.
   const std::string hash = InvestedHash();
-  PlayerPrefsDataObject* save = hash.empty() && InvestedEntityData.Get() ? nullptr : DataManager::PlayerData();
+  PlayerPrefsDataObject* save =
+      hash.empty() && InvestedEntityData.Get() ? nullptr : DataManager::PlayerData();
   _currentData = SavedState::Bind(save ? &save->UnlockEntityDataList : nullptr, hash, Data,
                                   GetSceneObject().Name());
   GroupAnimations();
