@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -12,7 +14,9 @@
 #include "app/bot/Autoplay.h"
 #include "engine/assets/JsonRecord.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/ProgressCipher.h"
 #include "flow/FlowScene.h"
 
@@ -20,8 +24,9 @@ namespace {
 
 struct HostileSave {
   const char* name;
-  const char* patch;  // merged over a new game's file
-  const char* line;   // the line that says what was repaired
+  const char* patch;             // merged over a new game's file
+  const char* line;              // the line that says what was repaired
+  bool movedToTheStart = false;  // the character starts at the shore's start point
 };
 
 class HostileSaveAutoplayTest : public FlowScene,
@@ -53,6 +58,10 @@ class HostileSaveAutoplayTest : public FlowScene,
 TEST_P(HostileSaveAutoplayTest, TheBotFinishesTheChain) {
   WriteHostileSave(GetParam().patch);
   LoadIsland("Archipelago");
+  if (GetParam().movedToTheStart) {
+    const glm::vec3 at = Find("Player")->GetTransform().Position();
+    EXPECT_LT(glm::length(glm::vec2(at.x + 3.0f, at.z + 2.0f)), 0.5f) << at.x << ", " << at.z;
+  }
   Autoplay& bot = Scene().CreateObject("Autoplay").AddComponent<Autoplay>();
   StepUntil([&] { return bot.ChainComplete() || bot.GaveUp(); }, kFrameLimit);
   EXPECT_TRUE(bot.ChainComplete()) << bot.Summary() << bot.WhereStuck();
@@ -72,12 +81,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "Saved Pick level 2147483647 is above the highest upgrade"},
         HostileSave{"InventoryNegative", R"({"PlayerInventorySize": -5})",
                     "Saved PlayerInventorySize -5 is negative"},
+        HostileSave{"HutStateBeyond32Bits",
+                    R"({"EntityDataList": [{"Hash": "shore-hut", "State": 99999999999}]})",
+                    "Saved record \"shore-hut\" of HutPlot: state 99999999999"},
         HostileSave{"CoinsNegative", R"({"Resources": [{"Type": 1, "Count": -50}]})",
                     "Saved Resources count -50 of CURRENCY is negative"},
         HostileSave{"PositionFarOff", R"({"PlayerPosition": {"x": 100000, "y": 0, "z": 0}})",
-                    "is off every island; the character starts on Shore"},
+                    "is off every island; the character starts on Shore", true},
         HostileSave{"PositionBelowTheGround", R"({"PlayerPosition": {"x": 1, "y": -500, "z": 1}})",
-                    "is off every island; the character starts on Shore"}),
+                    "is off every island; the character starts on Shore", true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Manager/Data/SavedState.h"
 #include "Scripts/Manager/PlayerPrefsDataObject.h"
 #include "data/DataTestEnvironment.h"
 #include "engine/platform/ProgressCipher.h"
@@ -39,11 +40,15 @@ struct HostileValue {
 std::vector<HostileValue> Cases() {
   return {
       {"a state beyond 32 bits", R"({"EntityDataList": [{"Hash": "gate", "State": 99999999999}]})",
-       "Saved state 99999999999 of \"gate\" is not Locked, Unlocked or Open; taken as 2",
+       "Saved record \"gate\" of Gate: state 99999999999 is not Locked, Unlocked or Open; taken "
+       "as the scene's Unlocked",
        [] {
-         return static_cast<int64_t>(DataManager::PlayerData()->EntityDataList.Find("gate")->State);
+         const auto bound =
+             SavedState::Bind(&DataManager::PlayerData()->EntityDataList, "gate",
+                              std::make_shared<EntityDataType>("", UnlockState::Unlocked), "Gate");
+         return static_cast<int64_t>(bound->State);
        },
-       2},
+       static_cast<int64_t>(UnlockState::Unlocked)},
       {"a negative inventory size", R"({"PlayerInventorySize": -3})",
        "Saved PlayerInventorySize -3 is negative; taken as 0",
        [] { return int64_t{DataManager::PlayerData()->PlayerInventorySize}; }, 0},

@@ -9,17 +9,9 @@
 
 namespace {
 
-// A state this game never writes: the nearest of the three, with one line naming the object.
-UnlockState ClampedState(int64_t saved, const std::string& hash) {
-  const int64_t clamped = std::clamp(saved, static_cast<int64_t>(UnlockState::Locked),
-                                     static_cast<int64_t>(UnlockState::Open));
-  if (clamped != saved) {
-    std::string line = "Saved state ";
-    line.append(std::to_string(saved)).append(" of \"").append(hash);
-    line.append("\" is not Locked, Unlocked or Open; taken as ").append(std::to_string(clamped));
-    LogSystem::Log(line, LogSystem::LogImportance::important, LogSystem::NotificationType::Warning);
-  }
-  return static_cast<UnlockState>(clamped);
+bool IsState(int64_t value) {
+  return value >= static_cast<int64_t>(UnlockState::Locked) &&
+         value <= static_cast<int64_t>(UnlockState::Open);
 }
 
 std::string KindName(ResourceType type) {
@@ -37,14 +29,27 @@ int32_t PriceOf(const InvestResourceEntityDataBase& price, ResourceType type) {
 
 }  // namespace
 
-// The state is read as a wide number and clamped here, as it is read, so that a bad one (even
-// one beyond 32 bits) costs that record its state rather than make the whole progress file
-// unreadable, as a strict enumeration would; an UnlockState cannot hold it until Bind.
 void EntityDataType::Fields(engine::FieldVisitor& v) {
   v.Field("Hash", Hash);
-  int64_t state = static_cast<int64_t>(State);
+  int64_t state = _unusableState.value_or(static_cast<int64_t>(State));
   v.Field("State", state);
-  State = ClampedState(state, Hash);
+  if (IsState(state)) {
+    State = static_cast<UnlockState>(state);
+    _unusableState.reset();
+  } else {
+    _unusableState = state;
+  }
+}
+
+std::string EntityDataType::Clamp(const EntityDataType& sceneDefault) {
+  if (!_unusableState) return {};
+  const int64_t saved = *_unusableState;
+  _unusableState.reset();
+  State = sceneDefault.State;
+  const std::string_view name =
+      engine::FindEnumName(EnumEntries(State), static_cast<int64_t>(State));
+  return "state " + std::to_string(saved) +
+         " is not Locked, Unlocked or Open; taken as the scene's " + std::string(name);
 }
 
 std::string InvestResourceEntityDataBase::Clamp(const InvestResourceEntityDataBase& price) {
