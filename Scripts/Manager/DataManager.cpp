@@ -102,6 +102,20 @@ void KeepAside(const std::filesystem::path& file) {
     Warn("The unreadable file is kept as " + movedTo->string());
 }
 
+// A newer game wrote it: nothing is wrong with it, so it is kept whole for that game, and one
+// line says so and where.
+void KeepNewerAside(const std::filesystem::path& file, const std::string& why) {
+  const auto movedTo = engine::SafeFile::MoveAside(file);
+  Warn(why + "; " + (movedTo ? "kept as " + movedTo->string() : std::string("left in place")));
+}
+
+// What a file that will not be used costs: kept aside with its reason.
+void SetAside(const std::filesystem::path& file, const std::string& error, bool newer) {
+  if (newer) return KeepNewerAside(file, error);
+  Warn(error);
+  KeepAside(file);
+}
+
 }  // namespace
 
 std::unique_ptr<GameSettingsDataObject>& DataManager::_gameSettings() {
@@ -173,11 +187,11 @@ void DataManager::RemoveStaleTemporaries() {
 }
 
 std::unique_ptr<PlayerPrefsDataObject> DataManager::ReadPlayerPrefsFile(
-    const std::filesystem::path& file, std::string& error) {
+    const std::filesystem::path& file, std::string& error, bool* newer) {
   std::string why;
   std::unique_ptr<PlayerPrefsDataObject> record;
   if (const auto text = engine::SafeFile::Read(file, kMaxFileBytes, why))
-    record = DecipherPlayerPrefs(*text, why);
+    record = DecipherPlayerPrefs(*text, why, newer);
   if (!record) error = "Cannot read the progress file " + file.string() + ": " + why;
   return record;
 }
@@ -189,22 +203,23 @@ std::optional<std::string> DataManager::EncipherPlayerPrefs(PlayerPrefsDataObjec
 }
 
 std::unique_ptr<PlayerPrefsDataObject> DataManager::DecipherPlayerPrefs(std::string_view fileText,
-                                                                        std::string& error) {
+                                                                        std::string& error,
+                                                                        bool* newer) {
   const auto json =
       engine::ProgressCipher::Decipher(fileText, engine::CipherSettings::Current(), error);
-  return json ? PlayerPrefsDataObject::Parse(*json, error) : nullptr;
+  return json ? PlayerPrefsDataObject::Parse(*json, error, newer) : nullptr;
 }
 
 void DataManager::LoadPlayerPrefs() {
   const std::filesystem::path file = PlayerPrefsPath();
   std::string error;
-  auto record = ReadPlayerPrefsFile(file, error);
+  bool newer = false;
+  auto record = ReadPlayerPrefsFile(file, error, &newer);
   if (record) {
     _playerData() = std::move(record);
     return;
   }
-  Warn(error);
-  KeepAside(file);
+  SetAside(file, error, newer);
   record = LoadPlayerPrefsBackup();
   _playerData() = record ? std::move(record) : std::make_unique<PlayerPrefsDataObject>();
   SavePlayerPrefs();
@@ -215,13 +230,13 @@ std::unique_ptr<PlayerPrefsDataObject> DataManager::LoadPlayerPrefsBackup() {
   std::error_code ignored;
   if (!std::filesystem::exists(backup, ignored)) return nullptr;
   std::string error;
-  auto record = ReadPlayerPrefsFile(backup, error);
+  bool newer = false;
+  auto record = ReadPlayerPrefsFile(backup, error, &newer);
   if (record) {
     Warn("Loaded the backup progress file " + backup.string());
     return record;
   }
-  Warn(error);
-  KeepAside(backup);
+  SetAside(backup, error, newer);
   return nullptr;
 }
 

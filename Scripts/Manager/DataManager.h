@@ -27,8 +27,9 @@ class DataManager {
   // 18.4 MB; a record that would not fit is not written and the previous file stays.
   static constexpr size_t kMaxFileBytes = size_t{64} << 20;
 
-  // Loads the base data, then the progress record, then the settings; an unreadable record is
-  // replaced by a fresh one, written at once. False (logged) only when the base data cannot be
+  // Loads the base data, then the progress record, then the settings; an unreadable record, or
+  // one of a newer save version, is kept aside and replaced by the backup when that reads, else
+  // by a fresh one, written at once. False (logged) only when the base data cannot be
   // loaded or prepared: the game cannot start then.
   static bool Init();
 
@@ -51,15 +52,16 @@ class DataManager {
   static const std::string& PlayerPrefsPath();
   static const std::string& GameSettingsPath();
   // Reads and deciphers a progress file with the build's cipher settings; null with error
-  // saying why it cannot be read.
+  // saying why it cannot be read (and *newer set when that is a newer save version).
   static std::unique_ptr<PlayerPrefsDataObject> ReadPlayerPrefsFile(
-      const std::filesystem::path& file, std::string& error);
+      const std::filesystem::path& file, std::string& error, bool* newer = nullptr);
   // What a save writes and a load reads, without the file: the record's JSON enciphered with the
   // build's cipher settings, and back. Nothing (with error) when it cannot be done.
   static std::optional<std::string> EncipherPlayerPrefs(PlayerPrefsDataObject& record,
                                                         std::string& error);
   static std::unique_ptr<PlayerPrefsDataObject> DecipherPlayerPrefs(std::string_view fileText,
-                                                                    std::string& error);
+                                                                    std::string& error,
+                                                                    bool* newer = nullptr);
 
   // Forgets every record and both paths, so each test starts from a store that was never
   // initialised.

@@ -18,6 +18,11 @@ class PlayerPrefsDataObject {
  public:
   using PlayerResourceType = ::PlayerResourceType;
 
+  // The shape of the record this build writes. A file without the field is version 0; an older
+  // one is brought up to this by the named upgrade steps as it is read, a newer one is refused.
+  static constexpr int32_t kSaveVersion = 1;
+
+  int32_t SaveVersion = kSaveVersion;
   int32_t TutorialLevel = 0;
   int32_t TutorialStage = 0;
   int32_t CurrentLevel = 1;
@@ -55,10 +60,15 @@ class PlayerPrefsDataObject {
 
   void Fields(engine::FieldVisitor& v);
 
-  // A new record with every field the text holds put over it and the look-up tables rebuilt;
-  // null (with error) on malformed JSON, a value of the wrong type, or a hash or an equipment
-  // kind listed twice (the trash-clean list may repeat a hash).
-  static std::unique_ptr<PlayerPrefsDataObject> Parse(std::string_view json, std::string& error);
+  // A new record with every field the text holds put over it, upgraded to kSaveVersion, its
+  // look-up tables rebuilt and its hostile values repaired (each with one line); null (with
+  // error) on malformed JSON, a value of the wrong type, a hash or an equipment kind listed
+  // twice (the trash-clean list may repeat a hash), or a version newer than kSaveVersion, which
+  // also sets *newer.
+  static std::unique_ptr<PlayerPrefsDataObject> Parse(std::string_view json, std::string& error,
+                                                      bool* newer = nullptr);
+  // Brings a record read as version SaveVersion up to kSaveVersion, one named step at a time.
+  void Upgrade();
   // Starts the run over on this record: resources, unlock, exchange and quest records, crystal
   // counts and the equipment table. Writes nothing.
   void ResetData();

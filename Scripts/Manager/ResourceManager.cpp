@@ -1,11 +1,16 @@
 #include "Scripts/Manager/ResourceManager.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
+#include <string_view>
 
 #include "Scripts/Interfaces/Messages/ResourceMessages.h"
 #include "Scripts/Manager/BaseDataScriptableObject.h"
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/System/GEMP.h"
+#include "Scripts/System/LogSystem.h"
+#include "engine/core/EnumEntries.h"
 #include "engine/core/Random.h"
 
 namespace {
@@ -24,6 +29,25 @@ int32_t& Entry(Counts& counts, ResourceType type) {
 }
 
 constexpr int32_t kLastKind = static_cast<int32_t>(ResourceType::ORGANIC);
+
+// A count after a change: at most the int32 range instead of wrapping round (a saved 2147483647
+// plus 5 stays 2147483647 rather than become a large debt in the file), and never below 0.
+int32_t ChangedCount(int32_t count, int64_t change) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(count + change, 0, std::numeric_limits<int32_t>::max()));
+}
+
+// The player can never owe a resource: a negative saved count (an edited file) is 0.
+int32_t SavedCount(const PlayerResourceType& entry) {
+  if (entry.Count >= 0) return entry.Count;
+  const auto kind = static_cast<int64_t>(entry.Type);
+  const std::string_view name = engine::FindEnumName(EnumEntries(entry.Type), kind);
+  LogSystem::Log("Saved Resources count " + std::to_string(entry.Count) + " of " +
+                     (name.empty() ? std::to_string(kind) : std::string(name)) +
+                     " is negative; taken as 0",
+                 LogSystem::LogImportance::important, LogSystem::NotificationType::Warning);
+  return 0;
+}
 
 }  // namespace
 
@@ -51,8 +75,9 @@ void ResourceManager::Init() {
     Announce(static_cast<ResourceType>(kind), 0, false, false);
   if (const PlayerPrefsDataObject* record = DataManager::PlayerData()) {
     for (const auto& entry : record->Resources) {
-      Entry(*ledger.resources, entry->Type) = entry->Count;
-      Announce(entry->Type, entry->Count, false, false);
+      const int32_t count = SavedCount(*entry);
+      Entry(*ledger.resources, entry->Type) = count;
+      Announce(entry->Type, count, false, false);
     }
   }
   if (const BaseDataScriptableObject* base = DataManager::BaseDataSO())
@@ -91,7 +116,7 @@ int32_t ResourceManager::GetResourceCountByType(ResourceType type, bool transact
 
 void ResourceManager::AddResourceByType(ResourceType type, int32_t count, bool transaction) {
   int32_t& entry = Entry(Map(transaction), type);
-  entry += count;
+  entry = ChangedCount(entry, count);
   Announce(type, entry, transaction, true);
 }
 
@@ -104,7 +129,7 @@ bool ResourceManager::SpendResourceByType(ResourceType type, int32_t count, bool
   const bool enough = HasResourceByType(type, count, transaction);
   int32_t& entry = Entry(Map(transaction), type);
   if (!clamp && !enough) return false;
-  entry = std::max(entry - count, 0);
+  entry = ChangedCount(entry, -static_cast<int64_t>(count));
   Announce(type, entry, transaction, !transaction);
   return enough;
 }

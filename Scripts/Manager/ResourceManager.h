@@ -19,8 +19,8 @@ class ResourceManager {
   // Kinds in the order each was first entered: saves and transactions walk them so.
   using Counts = std::vector<std::pair<ResourceType, int32_t>>;
 
-  // Rebuilds both maps from the progress record and grants the new-game resources to the kinds
-  // it lacks.
+  // Rebuilds both maps from the progress record (a negative saved count is 0, with one line)
+  // and grants the new-game resources to the kinds it lacks.
   static void Init();
   // One new record per kind of the main counts, in first-entry order; runs Init first when the
   // ledger was never initialised.
@@ -30,6 +30,7 @@ class ResourceManager {
   static bool HasResourceByType(ResourceType type, int32_t count, bool transaction);
   static bool HasResourceByType(const PlayerResourceType& resource, bool transaction);
   static int32_t GetResourceCountByType(ResourceType type, bool transaction);
+  // Every change leaves the count between 0 and the int32 maximum, where it saturates.
   static void AddResourceByType(ResourceType type, int32_t count, bool transaction);
   static void AddResourceByType(const PlayerResourceType& resource, bool transaction);
   // Whether the full count was there before. Without clamp a short spending changes nothing

@@ -24,7 +24,7 @@ class ResourceAgent;
 class GameUtils {
  public:
   // Finds the saved record of a scene object by hash in one of the progress record's lists;
-  // data is null when there is none. Binding a component to its record is FindOrAdd on the list.
+  // data is null when there is none. A component binds to its record with SavedState::Bind.
   template <class Record>
   static bool InitEntityData(const SavedRecordList<Record>& dictionary, const std::string& hash,
                              std::shared_ptr<Record>& data) {

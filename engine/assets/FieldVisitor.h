@@ -66,6 +66,10 @@ class FieldVisitor {
   virtual void Field(std::string_view name, glm::quat& value) = 0;
   virtual void Field(std::string_view name, Color& value) = 0;
 
+  // A whole number wider than 32 bits, for a saved value whose owner clamps what it reads rather
+  // than have a number out of 32-bit range fail the whole read.
+  void Field(std::string_view name, int64_t& value) { EnumField(name, value, {}); }
+
   // Enumerations are stored as integers; a named enumeration also accepts its value names.
   template <class E>
   requires std::is_enum_v<E>

@@ -66,14 +66,15 @@ TEST_F(ResourceLedgerTest, HasAndSpendFollowPresenceNotJustTheCount) {
   EXPECT_EQ(ResourceManager::GetResourceCountByType(RT::WOOD, false), 0);
   ResourceManager::AddResourceByType(RT::PLASTIC, 2, true);
   EXPECT_TRUE(ResourceManager::SpendResourceByType(RT::PLASTIC, 1, false, true));
+  // Taking more than is there by adding a negative count stops at 0, as spending does.
   ResourceManager::AddResourceByType(RT::METAL, -4, false);
 
   EXPECT_EQ(announcements.heard, (std::vector<A>{{RT::WOOD, 0, false, true},
                                                  {RT::PLASTIC, 2, true, true},
                                                  {RT::PLASTIC, 1, true, false},
-                                                 {RT::METAL, -4, false, true}}));
+                                                 {RT::METAL, 0, false, true}}));
   EXPECT_EQ(Saved(),
-            (std::vector<std::pair<RT, int32_t>>{{RT::WOOD, 0}, {RT::GLASS, 0}, {RT::METAL, -4}}));
+            (std::vector<std::pair<RT, int32_t>>{{RT::WOOD, 0}, {RT::GLASS, 0}, {RT::METAL, 0}}));
 }
 
 TEST_F(ResourceLedgerTest, CompletingFoldsTheTransactionInAndDiscardingDropsIt) {

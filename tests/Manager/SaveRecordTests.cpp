@@ -22,7 +22,8 @@ TEST(SaveRecordTest, KeysAreWrittenInDeclarationOrderWithoutTheLookupTables) {
 
   std::vector<std::string> keys;
   for (const auto& [key, value] : json.items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"TutorialLevel",
+  EXPECT_EQ(keys, (std::vector<std::string>{"SaveVersion",
+                                            "TutorialLevel",
                                             "TutorialStage",
                                             "CurrentLevel",
                                             "CurrentLevelId",

@@ -78,6 +78,7 @@ TEST(SavedRecordListTest, ReadingTheListReplacesTheIndexWithOneOverTheRecordsRea
 // again, not a byte changes.
 TEST(SavedRecordListTest, ASavedFileReadsAndWritesBackUnchanged) {
   const std::string file = R"({
+    "SaveVersion": 1,
     "TutorialLevel": 1,
     "TutorialStage": 3,
     "CurrentLevel": 2,

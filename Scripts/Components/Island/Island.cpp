@@ -47,6 +47,7 @@ void Island::Fields(engine::FieldVisitor& v) {
   v.Field("_outputColliders", _outputColliders);
   v.Field("_inputColliders", _inputColliders);
   v.Field("CollidersParent", CollidersParent);
+  v.Field("StartPoint", StartPoint);
   v.Field("_particles", _particles);
   v.Field("_minSadDelay", _minSadDelay);
   v.Field("_maxSadDelay", _maxSadDelay);
@@ -54,6 +55,11 @@ void Island::Fields(engine::FieldVisitor& v) {
   v.Field("_delayBeforeFactoryHide", _delayBeforeFactoryHide);
   v.Field("_delayBeforeNextIsland", _delayBeforeNextIsland);
   v.Field("_delayBeforeFireworks", _delayBeforeFireworks);
+}
+
+glm::vec3 Island::StartPosition() const {
+  const engine::SceneObject* point = StartPoint.Get();
+  return (point ? point : &GetSceneObject())->GetTransform().Position();
 }
 
 void Island::OnCreate() {

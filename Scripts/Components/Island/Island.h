@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <vector>
 
 #include "Scripts/Interfaces/ListenerInterfaces.h"
@@ -42,6 +43,8 @@ class Island : public engine::Component, public virtual ILoadingComplete {
   void Hide();
 
   int32_t LevelNumber() const { return _levelNumber; }
+  // Where a character starts on this island: its StartPoint, else the island's own position.
+  glm::vec3 StartPosition() const;
 
  protected:
   void OnCreate() override;
@@ -67,6 +70,7 @@ class Island : public engine::Component, public virtual ILoadingComplete {
   std::vector<engine::Ref<engine::SceneObject>> _outputColliders;
   std::vector<engine::Ref<engine::SceneObject>> _inputColliders;
   engine::Ref<engine::SceneObject> CollidersParent;
+  engine::Ref<engine::SceneObject> StartPoint;
   std::vector<engine::Ref<ResidentView>> _residentViewList;
   std::vector<engine::Ref<FactoryHider>> _factoryToHideList;
   engine::Ref<engine::ParticleSystem> _particles;

@@ -59,7 +59,8 @@ std::string EquipmentUpgrader::IndexUpgrades() {
 const EquipmentUpgrader::EquipmentUpgrade* EquipmentUpgrader::NextUpgrade() const {
   ::PlayerEquipment* equipment = _playerEquipment.Get();
   if (!equipment) return nullptr;
-  const auto found = _equipmentUpgrade.find(equipment->GetEquipmentLevel(UpgradeType) + 1);
+  const auto found =
+      _equipmentUpgrade.find(static_cast<int64_t>(equipment->GetEquipmentLevel(UpgradeType)) + 1);
   return found == _equipmentUpgrade.end() ? nullptr : &EquipmentUpgradeList[found->second];
 }
 
@@ -87,7 +88,22 @@ void EquipmentUpgrader::OnTriggerEnter(engine::Collider& other) {
   if (!equipment) return;
   _playerEquipment = equipment;
   _playerNearby = true;
+  ClampVisitorLevel(*equipment);
   if (NextUpgrade()) ShowPanel();
+}
+
+// A saved level above every upgrade this station offers (an edited file) is taken as its
+// highest, so damage, health and the areas' checks stay on the tables.
+void EquipmentUpgrader::ClampVisitorLevel(::PlayerEquipment& equipment) const {
+  if (_equipmentUpgrade.empty()) return;
+  const int64_t highest = _equipmentUpgrade.rbegin()->first;
+  const auto entry = equipment.GetEquipmentData(UpgradeType);
+  if (entry->Level <= highest) return;
+  LogSystem::Log("Saved " + std::string(::PlayerEquipment::TypeName(UpgradeType)) + " level " +
+                     std::to_string(entry->Level) + " is above the highest upgrade of " +
+                     GetSceneObject().Name() + "; taken as " + std::to_string(highest),
+                 LogSystem::LogImportance::important, LogSystem::NotificationType::Warning);
+  entry->Level = static_cast<int32_t>(highest);
 }
 
 void EquipmentUpgrader::OnTriggerExit(engine::Collider& other) {

@@ -48,6 +48,7 @@ class EquipmentUpgrader : public engine::Component, public virtual IButtonUpgrad
   std::string IndexUpgrades();
   // The upgrade to the visitor's next level; null when there is none.
   const EquipmentUpgrade* NextUpgrade() const;
+  void ClampVisitorLevel(::PlayerEquipment& equipment) const;
   // Offers the next upgrade, or hides the panel when there is none.
   void ShowPanel() const;
   static void HidePanel();
@@ -55,7 +56,7 @@ class EquipmentUpgrader : public engine::Component, public virtual IButtonUpgrad
   static ::PlayerEquipment* VisitorEquipment(engine::Collider& other);
 
   // Positions in EquipmentUpgradeList by level.
-  std::map<int32_t, size_t> _equipmentUpgrade;
+  std::map<int64_t, size_t> _equipmentUpgrade;
   engine::Ref<::PlayerEquipment> _playerEquipment;
   bool _playerNearby = false;
 };

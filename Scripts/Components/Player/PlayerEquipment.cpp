@@ -1,5 +1,6 @@
 #include "Scripts/Components/Player/PlayerEquipment.h"
 
+#include <limits>
 #include <string>
 
 #include "Scripts/Interfaces/Messages/CharacterMessages.h"
@@ -37,7 +38,8 @@ PlayerEquipment::Entry PlayerEquipment::GetEquipmentData(EquipmentType type) {
 }
 
 void PlayerEquipment::UpgradeLevel(EquipmentType type) {
-  GetEquipmentData(type)->Level += 1;
+  int32_t& level = GetEquipmentData(type)->Level;
+  if (level < std::numeric_limits<int32_t>::max()) level += 1;
 }
 
 int32_t PlayerEquipment::GetEquipmentLevel(EquipmentType type) {

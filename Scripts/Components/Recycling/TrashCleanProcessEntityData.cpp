@@ -1,6 +1,7 @@
 #include "Scripts/Components/Recycling/TrashCleanProcessEntityData.h"
 
 #include "Scripts/Components/Unlock/EntityData.h"
+#include "Scripts/Manager/Data/SavedState.h"
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/Manager/PlayerPrefsDataObject.h"
 #include "Scripts/System/LogSystem.h"
@@ -19,8 +20,10 @@ void TrashCleanProcessEntityData::OnStart() {
                                  "BaseEntityData");
     return;
   }
-  PlayerPrefsDataObject* save = DataManager::PlayerData();
-  _currentData =
-      save ? save->TrashCleanProcessEntityDataList.FindOrAdd(base->CurrentData->Hash, Data) : Data;
+  // An empty hash is the EntityData's, which has said so already.
+  const std::string& hash = base->CurrentData->Hash;
+  PlayerPrefsDataObject* save = hash.empty() ? nullptr : DataManager::PlayerData();
+  _currentData = SavedState::Bind(save ? &save->TrashCleanProcessEntityDataList : nullptr, hash,
+                                  Data, GetSceneObject().Name());
   OnLoad.Invoke(_currentData->HittedCount);
 }

@@ -4,6 +4,7 @@
 
 #include "Scripts/Components/Storage/StorageRepresenter.h"
 #include "Scripts/Manager/Data/SaveRecords.h"
+#include "Scripts/Manager/Data/SavedState.h"
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/Manager/PlayerPrefsDataObject.h"
 #include "Scripts/System/LogSystem.h"
@@ -110,8 +111,9 @@ void StorageBase::LoadData() {
     Warn("Warning: " + Describe() + " starts without a progress record and is not saved");
     return;
   }
-  const std::shared_ptr<StorageDataType> saved =
-      record->StoredResourceList.FindOrAdd(Hash, _storedData);
+  // A storage without a hash is one the game never saves (the player's, a customer's): no line.
+  const std::shared_ptr<StorageDataType> saved = SavedState::Bind(
+      Hash.empty() ? nullptr : &record->StoredResourceList, Hash, _storedData, Describe());
   // A new hash lists the current contents as they are; an empty one lists nothing.
   if (saved == _storedData) return;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Scripts/Manager/Data/SavedState.h"
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/Manager/PlayerPrefsDataObject.h"
 #include "Scripts/System/LogSystem.h"
@@ -40,14 +41,9 @@ void EntityData::OnCreate() {
 }
 
 void EntityData::Init() {
-  if (CurrentData->Hash.empty()) {
-    LogSystem::Log(std::string("Entitty hash is empty - ").append(GetSceneObject().Name()),
-                   LogSystem::LogImportance::veryImportant, LogSystem::NotificationType::Error);
-    return;
-  }
   PlayerPrefsDataObject* save = DataManager::PlayerData();
-  if (!save) return;
-  CurrentData = save->EntityDataList.FindOrAdd(CurrentData->Hash, CurrentData);
+  CurrentData = SavedState::Bind(save ? &save->EntityDataList : nullptr, CurrentData->Hash,
+                                 CurrentData, GetSceneObject().Name());
 }
 
 void EntityData::ChangeState(UnlockState newState) {

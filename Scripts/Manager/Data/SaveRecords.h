@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,15 @@ class EntityDataType {
   EntityDataType() = default;
   EntityDataType(std::string hash, UnlockState state) : Hash(std::move(hash)), State(state) {}
   void Fields(engine::FieldVisitor& v);
+  // A saved state none of the three (an edited file) costs the record its state: the scene's
+  // default stands in. Says what changed (SavedState).
+  std::string Clamp(const EntityDataType& sceneDefault);
+
+ private:
+  // The state read, as it was read, when it is none of the three: read as a wide number, so that
+  // even one beyond 32 bits costs only this record, and written back as it came until an object
+  // binds the record.
+  std::optional<int64_t> _unusableState;
 };
 
 class InvestResourceEntityDataBase {
@@ -40,6 +50,9 @@ class InvestResourceEntityDataBase {
   InvestResourceEntityDataBase(const InvestResourceEntityDataBase&) = default;
   InvestResourceEntityDataBase& operator=(const InvestResourceEntityDataBase&) = default;
   virtual void Fields(engine::FieldVisitor& v);
+  // A remainder above the price (a price lowered since, or an edited file) is owed at most the
+  // price; a kind the price no longer lists is owed nothing. Says what changed (SavedState).
+  std::string Clamp(const InvestResourceEntityDataBase& price);
 };
 
 class QuestInvestResourceEntityDataType : public InvestResourceEntityDataBase {
@@ -58,6 +71,8 @@ class TrashCleanProcessEntityDataType {
   int32_t HittedCount = 0;
 
   void Fields(engine::FieldVisitor& v);
+  // A negative count (an edited file) is 0 hits. Says what changed (SavedState).
+  std::string Clamp(const TrashCleanProcessEntityDataType& sceneDefault);
 };
 
 class ExchangeEntityDataType {

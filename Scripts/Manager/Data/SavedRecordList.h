@@ -20,8 +20,9 @@ enum class RepeatedHash {
 };
 
 // The saved records of one kind of scene object, one per hash, in file order, with a look-up
-// table over the very records the file holds. A component binds to its record with FindOrAdd
-// when it starts and works on it from then on; the next save writes what it changed.
+// table over the very records the file holds. Components bind to their record through
+// SavedState::Bind (FindOrAdd underneath) when they start and work on it from then on; the
+// next save writes what they changed.
 //
 // In the file it is the plain list of its records, and the table is rebuilt whenever the list
 // is read. The hash is a record's key: it is set before the record is listed and never changed

@@ -134,7 +134,7 @@ TEST_F(InvestingTest, ASavedRemainderAboveThePriceIsClampedWithOneLine) {
   auto& invest = LoadInvest<InvestEntityData1>("InvestEntityData1", {{R::WOOD, 5}, {R::GLASS, 2}});
   EXPECT_EQ(CostsOf(invest), (Costs{{R::WOOD, 5}, {R::GLASS, 1}}))
       << "the price no longer lists METAL";
-  EXPECT_EQ(LinesWith("Saved investment of \"plot\""), 1u);
+  EXPECT_EQ(LinesWith("Saved record \"plot\" of plot: owed more than its price"), 1u);
   EXPECT_EQ(DataManager::PlayerData()->UnlockEntityDataList.Find("plot"), saved)
       << "the saved record itself is worked on";
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,8 +9,11 @@
 #include "Components/Unlock/UnlockFixture.h"
 #include "Scripts/Components/Unlock/CellUnlockerView.h"
 #include "Scripts/Components/Unlock/StateChangeObject.h"
+#include "Scripts/Manager/Data/SavedState.h"
+#include "Scripts/Manager/PlayerPrefsDataObject.h"
 #include "Scripts/System/GEMP.h"
 #include "Scripts/Utils/GameUtils.h"
+#include "engine/assets/JsonRecord.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -42,9 +47,10 @@ TEST_F(UnlockingTest, AnObjectWithoutAHashSaysSoAndIsNeverSaved) {
   EXPECT_TRUE(DataManager::PlayerData()->EntityDataList.empty());
 }
 
-TEST_F(UnlockingTest, ASavedStateOutsideTheThreeIsClampedWithOneLineAndTheRestOfTheFileKept) {
-  const std::vector<std::pair<int, S>> cases = {{-1, S::Locked}, {3, S::Open}, {70, S::Open}};
-  for (const auto& [saved, expected] : cases) {
+// Such a state costs the record its state, not the file: the scene's default stands in when the
+// object binds, so the object plays as in a new game.
+TEST_F(UnlockingTest, ASavedStateOutsideTheThreeTakesTheSceneDefaultWithOneLineAndTheFileIsKept) {
+  for (const int64_t saved : {int64_t{-1}, int64_t{3}, int64_t{99999999999}}) {
     SCOPED_TRACE(saved);
     Log().lines.clear();
     std::string json = R"({"CurrentLevel": 4, "EntityDataList": [{"Hash": "bridge", "State": )";
@@ -53,10 +59,16 @@ TEST_F(UnlockingTest, ASavedStateOutsideTheThreeIsClampedWithOneLineAndTheRestOf
     const auto record = PlayerPrefsDataObject::Parse(json, error);
     ASSERT_TRUE(record) << error;
     EXPECT_EQ(record->CurrentLevel, 4);
-    ASSERT_TRUE(record->EntityDataList.Find("bridge"));
-    EXPECT_EQ(record->EntityDataList.Find("bridge")->State, expected);
+    EXPECT_NE(engine::JsonRecord::Write(*record).find("\"State\": " + std::to_string(saved)),
+              std::string::npos)
+        << "written back as it came while nothing binds it";
+    const auto bound =
+        SavedState::Bind(&record->EntityDataList, "bridge",
+                         std::make_shared<EntityDataType>("", S::Unlocked), "Bridge");
+    EXPECT_EQ(bound, record->EntityDataList.Find("bridge"));
+    EXPECT_EQ(bound->State, S::Unlocked);
     EXPECT_EQ(record->EntityDataList.Find("hut")->State, S::Unlocked);
-    EXPECT_EQ(LinesWith("\"bridge\""), 1u);
+    EXPECT_EQ(LinesWith("Saved record \"bridge\" of Bridge: state " + std::to_string(saved)), 1u);
     EXPECT_EQ(Log().lines.size(), 1u);
   }
 }
