@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "Manager/DataTestEnvironment.h"
 #include "Scripts/Manager/Data/SavedState.h"
 #include "Scripts/Manager/PlayerPrefsDataObject.h"
-#include "Manager/DataTestEnvironment.h"
 #include "engine/platform/ProgressCipher.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Manager/PlayerPrefsDataObject.h"
 #include "Manager/DataTestEnvironment.h"
+#include "Scripts/Manager/PlayerPrefsDataObject.h"
 #include "engine/platform/ProgressCipher.h"
 
 namespace {

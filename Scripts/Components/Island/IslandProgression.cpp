@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Scripts/Components/Island/Island.h"
+#include "Scripts/Components/Island/SavedPlayerPlace.h"
 #include "Scripts/System/GEMP.h"
 #include "Scripts/System/LogSystem.h"
 #include "engine/assets/FieldVisitor.h"
@@ -66,6 +67,7 @@ void IslandProgression::I_IslandProgression(Payload* data) {
 void IslandProgression::I_LoadingComplete(Payload*) {
   _isLoadingComplete = true;
   _heldWhileLoading.clear();
+  RepairSavedPlayerPlace(*this);
 }
 
 CompleteIslandCondition* IslandProgression::Current() {

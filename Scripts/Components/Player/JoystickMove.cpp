@@ -1,6 +1,5 @@
 #include "Scripts/Components/Player/JoystickMove.h"
 
-#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -8,8 +7,6 @@
 #include <glm/vec2.hpp>
 #include <utility>
 
-#include "Scripts/Components/Island/Island.h"
-#include "Scripts/Components/Island/IslandProgression.h"
 #include "Scripts/Interfaces/Messages/InputMessages.h"
 #include "Scripts/Manager/BaseDataScriptableObject.h"
 #include "Scripts/Manager/DataManager.h"
@@ -18,7 +15,6 @@
 #include "Scripts/System/GEMP.h"
 #include "Scripts/System/LogSystem.h"
 #include "engine/assets/FieldVisitor.h"
-#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -63,33 +59,6 @@ bool JoystickMove::AnyPlace(glm::vec3 position) {
   return std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z);
 }
 
-// Far off every island still in the level, or sunk below its ground: a character there could
-// never walk back, so it starts over on the island in play (finished islands leave the level,
-// so the level's first start point may be gone).
-void JoystickMove::RepairSavedPosition(PlayerPrefsDataObject& record) {
-  const glm::vec3 saved = record.PlayerPosition;
-  const auto islands = GetSceneObject().GetScene().FindObjectsOfType<Island>();
-  if (islands.empty()) return;
-  if (AnyPlace(saved) && std::any_of(islands.begin(), islands.end(), [saved](Island* island) {
-        const glm::vec3 centre = island->GetTransform().Position();
-        return glm::length(glm::vec2(saved.x - centre.x, saved.z - centre.z)) <= kIslandReach &&
-               saved.y >= centre.y - kBelowGround;
-      }))
-    return;
-  Island* start = islands.front();
-  if (const auto* chain = GetSceneObject().GetScene().FindObjectOfType<IslandProgression>()) {
-    const auto& conditions = chain->Conditions();
-    const auto index = static_cast<size_t>(chain->CurrentIslandIndex());
-    if (index < conditions.size() && conditions[index].Island()) start = conditions[index].Island();
-  }
-  record.PlayerPosition = start->StartPosition();
-  LogSystem::Log("Saved PlayerPosition (" + std::to_string(saved.x) + ", " +
-                     std::to_string(saved.y) + ", " + std::to_string(saved.z) +
-                     ") is off every island; the character starts on " +
-                     start->GetSceneObject().Name(),
-                 LogSystem::LogImportance::important, LogSystem::NotificationType::Warning);
-}
-
 void JoystickMove::I_PlayerInput(Payload* data) {
   auto* m = As<PlayerInput_Message>(data);
   if (!m) return;
@@ -101,10 +70,9 @@ void JoystickMove::I_PlayerInput(Payload* data) {
 // character saved on one of them drops onto the sea below and would stand inside the risen
 // ground. Nothing else has moved it yet, so it goes back where it was saved.
 void JoystickMove::I_LoadingComplete(Payload*) {
-  PlayerPrefsDataObject* record = DataManager::PlayerData();
-  if (!record || glm::length(record->PlayerPosition) == 0.0f) return;
-  RepairSavedPosition(*record);
-  GetTransform().SetPosition(record->PlayerPosition);
+  const PlayerPrefsDataObject* record = DataManager::PlayerData();
+  if (record && glm::length(record->PlayerPosition) > 0.0f)
+    GetTransform().SetPosition(record->PlayerPosition);
 }
 
 void JoystickMove::I_PlayerCompleteLevel(Payload*) {

@@ -16,8 +16,6 @@ class CharacterController;
 // Walks the player character from the joystick direction, turned by the camera's fixed yaw,
 // keeps its position in the progress record (placing it there when created and again once the
 // level has loaded) and reports the speed fraction to OnMove.
-class PlayerPrefsDataObject;
-
 class JoystickMove : public engine::Component,
                      public IOnMove,
                      public virtual IPlayerInput,
@@ -52,13 +50,8 @@ class JoystickMove : public engine::Component,
   bool _canControllCharacter = true;
 
  private:
-  // How far from an island's centre, across, and below its ground a saved position may lie.
-  static constexpr float kIslandReach = 22.0f;
-  static constexpr float kBelowGround = 10.0f;
-
   void Init();
   static bool AnyPlace(glm::vec3 position);
-  void RepairSavedPosition(PlayerPrefsDataObject& record);
   void Move(glm::vec2 dir);
   // Faces w and moves by w at the character's speed over this frame; the controller's speed.
   float Step(glm::vec3 w);
