@@ -203,7 +203,8 @@ void DataManager::LoadPlayerPrefs() {
     _playerData() = std::move(record);
     return;
   }
-  Warn(error);
+  // No file at all is a first start, nothing to report.
+  if (!engine::SafeFile::IsMissing(file)) Warn(error);
   KeepAside(file);
   record = LoadPlayerPrefsBackup();
   _playerData() = record ? std::move(record) : std::make_unique<PlayerPrefsDataObject>();
@@ -234,7 +235,8 @@ void DataManager::LoadGameSettings() {
     _gameSettings() = std::move(settings);
     return;
   }
-  Warn("Cannot read the settings file " + GameSettingsPath() + ": " + error);
+  if (!engine::SafeFile::IsMissing(GameSettingsPath()))
+    Warn("Cannot read the settings file " + GameSettingsPath() + ": " + error);
   _gameSettings() = std::make_unique<GameSettingsDataObject>();
   SaveGameSettings();
 }
