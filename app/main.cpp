@@ -5,7 +5,6 @@
 #include <cmath>
 #include <csignal>
 #include <cstdint>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -14,9 +13,11 @@
 
 #include "Scripts/GameComponents.h"
 #include "Scripts/Manager/DataManager.h"
+#include "app/OutputTarget.h"
 #include "app/bot/Autoplay.h"
 #include "app/bot/RunReport.h"
 #include "engine/EngineComponents.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/JsonRecord.h"
 #include "engine/assets/Templates.h"
@@ -26,6 +27,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Multisampling.h"
 #include "engine/platform/PlatformLoop.h"
+#include "engine/platform/SafeFile.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlesRenderBackend.h"
@@ -57,11 +59,27 @@ constexpr int kMaxSide = 8192;
 constexpr double kSecondsAway = 30.0;
 
 std::atomic<bool> stopRequested = false;
+std::atomic<int> stopSignal = 0;
 // Wall-clock seconds the headless bot's game spent in the background, where no frames run.
 double secondsAway = 0.0;
 
-void RequestStop(int) {
+void RequestStop(int signal) {
+  stopSignal = signal;
   stopRequested = true;
+}
+
+// The signal that stopped the run, by name; empty when none did.
+std::string StopSignalName() {
+  switch (stopSignal.load()) {
+    case 0:
+      return {};
+    case SIGINT:
+      return "SIGINT";
+    case SIGTERM:
+      return "SIGTERM";
+    default:
+      return "signal " + std::to_string(stopSignal.load());
+  }
 }
 
 // The whole text read as one number of type T; nothing when any of it is not part of one.
@@ -124,7 +142,15 @@ int PrintSave(const std::string& file) {
   return 0;
 }
 
+// A shipped asset that cannot be loaded stops the game as broken base data does: its one line
+// has been logged, and the run ends with a failure after the frame under way.
+void StopOnBrokenAssets(engine::Engine& engine) {
+  engine.Service<engine::AssetDatabase>().SetBrokenAssetHandler(
+      [&engine](const std::string&) { engine.Service<engine::Application>().Quit(1); });
+}
+
 bool StartGame(engine::Engine& engine) {
+  StopOnBrokenAssets(engine);
   engine::RegisterEngineComponents(engine::ComponentRegistry::Global());
   RegisterGameComponents(engine::ComponentRegistry::Global());
   return engine.Service<engine::Templates>().Instantiate(kStartTemplate) != nullptr;
@@ -159,9 +185,10 @@ void RunFixedFrames(engine::Engine& engine, const std::optional<int64_t>& frames
 }
 
 // However the run ends, the game stops as a phone app does on its way out: the application
-// pauses, so the progress is saved (closing the window does this already).
+// pauses, so the progress is saved (closing the window does this already). A run of no frames
+// never started the game, so there is nothing to leave and nothing to save.
 void Leave(engine::Engine& engine) {
-  engine.SetApplicationPaused(true);
+  if (engine::Time::FrameCount() > 0) engine.SetApplicationPaused(true);
 }
 
 // A run whose progress was not saved at the end must not look like a success; the save itself
@@ -170,8 +197,24 @@ int ExitCode() {
   return DataManager::LastSaveFailed() ? 1 : 0;
 }
 
+// One line and false when file must not be written (see output_target::Refusal).
+bool MayWrite(const std::string& what, const std::string& file) {
+  const std::string refusal = output_target::Refusal(file);
+  if (refusal.empty()) return true;
+  std::cerr << "Cannot write " << what << file << ": " << refusal << "\n";
+  return false;
+}
+
+// Checked before the run, so that it is not lost at its end, and again before writing: the
+// game's own files may have been created since.
+bool MayWriteOutputs(const Options& options) {
+  return (options.report.empty() || MayWrite("the report ", options.report)) &&
+         (options.screenshot.empty() || MayWrite("", options.screenshot));
+}
+
 // The last drawn frame, read back from the GL context, as a PNG file.
 bool SaveScreenshot(engine::Engine& engine, const std::string& file) {
+  if (!MayWrite("", file)) return false;
   engine::PixelImage image;
   if (!engine.Service<engine::RenderSystem>().Backend().ReadPixels(image)) {
     std::cerr << "Cannot write " << file << ": no frame was drawn\n";
@@ -184,11 +227,10 @@ bool SaveScreenshot(engine::Engine& engine, const std::string& file) {
 }
 
 bool WriteReport(const std::string& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text << "\n";
-  out.close();
-  if (out) return true;
-  std::cerr << "Cannot write the report " << file << "\n";
+  if (!MayWrite("the report ", file)) return false;
+  std::string error;
+  if (engine::SafeFile::Write(file, text + "\n", {}, error)) return true;
+  std::cerr << "Cannot write the report " << file << ": " << error << "\n";
   return false;
 }
 
@@ -225,11 +267,15 @@ int RunAutoplayHeadless(const Options& options) {
   Leave(engine);
   std::cout << bot.Summary();
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
+  const std::string signal = StopSignalName();
   const bool reported =
       options.report.empty() ||
-      WriteReport(options.report, run_report::Write(bot, options.seed, wall.count()));
+      WriteReport(options.report, run_report::Write(bot, options.seed, wall.count(), signal));
   if (!bot.ChainComplete()) {
-    std::cerr << bot.WhereStuck();
+    if (signal.empty())
+      std::cerr << bot.WhereStuck();
+    else
+      std::cerr << "stopped by " << signal << " after " << bot.PlayedSeconds() << " s of play\n";
     return 1;
   }
   return reported ? ExitCode() : 1;
@@ -292,7 +338,7 @@ int RunWithWindow(const Options& options) {
 
 int Run(const Options& options) {
   if (!options.printSave.empty()) return PrintSave(options.printSave);
-  if (!OpenDataFolder(options)) return 1;
+  if (!OpenDataFolder(options) || !MayWriteOutputs(options)) return 1;
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
   if (options.headless && options.screenshot.empty()) return RunHeadless(options);

@@ -43,13 +43,17 @@ void SaveAndLoad(std::string_view plainText) {
   }
   const auto text = engine::ProgressCipher::Decipher(*file, Settings(), error);
   // What was enciphered must come back, less the trailing zeros the padding cannot tell apart;
-  // only text that is not UTF-8 may fail to load.
+  // only text that is not UTF-8, or that holds a zero before its end (the JSON would stop
+  // there), may fail to load.
+  const std::string_view kept = plainText.substr(0, plainText.find_last_not_of('\0') + 1);
+  const bool zeroInside = kept.find('\0') != std::string_view::npos;
   if (!text) {
-    if (error.find("UTF-8") == std::string::npos) std::abort();
+    const bool why = error.find("UTF-8") != std::string::npos ||
+                     (zeroInside && error.find("zero byte") != std::string::npos);
+    if (!why) std::abort();
     return;
   }
-  const size_t kept = plainText.find_last_not_of('\0') + 1;
-  if (*text != plainText.substr(0, kept)) std::abort();
+  if (zeroInside || *text != kept) std::abort();
   Parse(*text);
 }
 

@@ -12,6 +12,7 @@
 
 #include "ErrorLine.h"
 #include "Scripts/GameComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Templates.h"

@@ -112,6 +112,8 @@ void KeepNewerAside(const std::filesystem::path& file, const std::string& why) {
 // What a file that will not be used costs: kept aside with its reason.
 void SetAside(const std::filesystem::path& file, const std::string& error, bool newer) {
   if (newer) return KeepNewerAside(file, error);
+  // No file at all is a first start, nothing to report.
+  if (engine::SafeFile::IsMissing(file)) return;
   Warn(error);
   KeepAside(file);
 }
@@ -249,7 +251,8 @@ void DataManager::LoadGameSettings() {
     _gameSettings() = std::move(settings);
     return;
   }
-  Warn("Cannot read the settings file " + GameSettingsPath() + ": " + error);
+  if (!engine::SafeFile::IsMissing(GameSettingsPath()))
+    Warn("Cannot read the settings file " + GameSettingsPath() + ": " + error);
   _gameSettings() = std::make_unique<GameSettingsDataObject>();
   SaveGameSettings();
 }

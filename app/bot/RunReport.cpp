@@ -44,7 +44,8 @@ nlohmann::json SampleJson(const Autoplay::Sample& sample, const std::set<Resourc
 
 }  // namespace
 
-std::string Write(const Autoplay& bot, uint32_t seed, double wallSeconds) {
+std::string Write(const Autoplay& bot, uint32_t seed, double wallSeconds,
+                  const std::string& stoppedBy) {
   nlohmann::json islands = nlohmann::json::array();
   for (const Autoplay::IslandRun& run : bot.Islands()) islands.push_back(IslandJson(run));
   nlohmann::json samples = nlohmann::json::array();
@@ -54,6 +55,7 @@ std::string Write(const Autoplay& bot, uint32_t seed, double wallSeconds) {
       {"seed", seed},
       {"complete", bot.ChainComplete()},
       {"gaveUp", bot.GaveUp()},
+      {"stoppedBy", stoppedBy.empty() ? nlohmann::json(nullptr) : nlohmann::json(stoppedBy)},
       {"gameSeconds", bot.PlayedSeconds()},
       {"wallSeconds", wallSeconds},
       {"startIsland",

@@ -107,7 +107,18 @@ void AssetDatabase::ReportLoadFailure(const std::filesystem::path& file, const s
   if (collecting_ > 0)
     collectedError_ = reason;
   else
-    Log::Error(file.string() + ": " + reason);
+    ReportBrokenAsset(file.string() + ": " + reason);
+}
+
+void AssetDatabase::ReportBrokenAsset(const std::string& line) {
+  if (!brokenAssetHandler_) {
+    Log::Error(line);
+    return;
+  }
+  if (brokenAssetReported_) return;
+  brokenAssetReported_ = true;
+  Log::Error(line);
+  brokenAssetHandler_(line);
 }
 
 }  // namespace engine

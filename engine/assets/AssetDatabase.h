@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -66,6 +67,16 @@ class AssetDatabase : public EngineService {
   // The last failure collected; empty when the asset simply does not exist.
   const std::string& CollectedError() const { return collectedError_; }
 
+  // A shipped asset that exists but cannot be loaded is broken game data, like a broken base
+  // data asset: the executable installs a handler that stops the game. With a handler the
+  // first such line is logged and handed to it, and later ones (the run is ending) are not
+  // logged; without one (tests, tools) every line is logged and the caller goes on.
+  using BrokenAssetHandler = std::function<void(const std::string& line)>;
+  void SetBrokenAssetHandler(BrokenAssetHandler handler) {
+    brokenAssetHandler_ = std::move(handler);
+  }
+  void ReportBrokenAsset(const std::string& line);
+
   template <class T>
   std::shared_ptr<const T> Load(const std::string& name);
   template <class T>
@@ -85,6 +96,8 @@ class AssetDatabase : public EngineService {
   std::map<Key, std::shared_ptr<const void>> cache_;
   int collecting_ = 0;
   std::string collectedError_;
+  BrokenAssetHandler brokenAssetHandler_;
+  bool brokenAssetReported_ = false;
 };
 
 template <class T>

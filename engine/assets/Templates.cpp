@@ -17,6 +17,12 @@ SceneObject* Report(const TemplateError& error) {
   return nullptr;
 }
 
+// A template that is there but cannot be read or built.
+SceneObject* ReportBroken(AssetDatabase& assets, const TemplateError& error) {
+  assets.ReportBrokenAsset(error.Line());
+  return nullptr;
+}
+
 }  // namespace
 
 Templates::Templates(Engine& engine) : engine_(engine), registry_(&ComponentRegistry::Global()) {}
@@ -46,18 +52,19 @@ SceneObject* Templates::Instantiate(std::string_view templateName, SceneObject* 
   assets.BeginCollectingErrors();
   const std::shared_ptr<const Template> loaded = assets.Load<Template>(name);
   assets.EndCollectingErrors();
-  if (!loaded) return Report({file->string(), "", "", assets.CollectedError()});
+  if (!loaded) return ReportBroken(assets, {file->string(), "", "", assets.CollectedError()});
 
   TemplateBuilder builder(engine_.GetScene(), assets, *registry_);
   SceneObject* root = builder.Build(loaded->Document(), file->string(), name, parent);
-  return root ? root : Report(builder.Error());
+  return root ? root : ReportBroken(assets, builder.Error());
 }
 
 SceneObject* Templates::Instantiate(const Template& loaded, std::string_view sourceName,
                                     SceneObject* parent) {
-  TemplateBuilder builder(engine_.GetScene(), engine_.Service<AssetDatabase>(), *registry_);
+  AssetDatabase& assets = engine_.Service<AssetDatabase>();
+  TemplateBuilder builder(engine_.GetScene(), assets, *registry_);
   SceneObject* root = builder.Build(loaded.Document(), std::string(sourceName), "", parent);
-  return root ? root : Report(builder.Error());
+  return root ? root : ReportBroken(assets, builder.Error());
 }
 
 SceneObject* Templates::InstantiateFromText(std::string_view json, std::string_view sourceName,

@@ -1,17 +1,15 @@
 #include "engine/platform/Analytics.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <ctime>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/SafeFile.h"
 
 namespace engine {
 
@@ -67,11 +65,10 @@ void Analytics::DesignEvent(std::string_view name) {
 }
 
 void Analytics::Append(const PendingEvent& event) const {
-  std::ofstream out(file_, std::ios::binary | std::ios::app);
-  if (out) out << JsonLine(event) << std::flush;
-  if (!out)
+  std::string error;
+  if (!SafeFile::Append(file_, JsonLine(event), error))
     Log::Error("Cannot write the analytics event " + event.name + " to " + file_.string() + ": " +
-               std::strerror(errno));
+               error);
 }
 
 }  // namespace engine

@@ -28,6 +28,8 @@ class Descriptor {
   explicit Descriptor(int fd) : fd_(fd) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor(Descriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  Descriptor& operator=(Descriptor&&) = delete;
   ~Descriptor() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -62,6 +64,11 @@ bool Exists(const std::filesystem::path& path) {
 bool IsFolder(const std::filesystem::path& path) {
   struct stat status {};
   return ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool IsRegularFile(const std::filesystem::path& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 bool WriteAll(int fd, std::string_view content) {
@@ -101,6 +108,29 @@ bool SyncFolder(const std::filesystem::path& folder) {
   return fd.IsOpen() && ::fsync(fd.Get()) == 0;
 }
 
+// Opens path only when it is a regular file. The open never waits (O_NONBLOCK: a FIFO would
+// block until a writer came, and a signal handler that restarts calls would never end that
+// wait); fstat then looks at what was opened, so nothing can be swapped in between a check and
+// the open. Regular files ignore O_NONBLOCK, but it is cleared all the same.
+Descriptor OpenRegularFile(const std::filesystem::path& path, int flags, std::string& error) {
+  Descriptor fd(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666));
+  struct stat status {};
+  if (!fd.IsOpen() || ::fstat(fd.Get(), &status) != 0) {
+    error = Failure("could not open", path);
+    return Descriptor(-1);
+  }
+  if (!S_ISREG(status.st_mode)) {
+    error = path.filename().string() + " is not a regular file";
+    return Descriptor(-1);
+  }
+  const int statusFlags = ::fcntl(fd.Get(), F_GETFL);
+  if (statusFlags < 0 || ::fcntl(fd.Get(), F_SETFL, statusFlags & ~O_NONBLOCK) != 0) {
+    error = Failure("could not open", path);
+    return Descriptor(-1);
+  }
+  return fd;
+}
+
 SafeFile::HardLink& HardLinkCall() {
   static SafeFile::HardLink link = &::link;
   return link;
@@ -126,8 +156,9 @@ std::optional<std::filesystem::path> WriteTemporary(const std::filesystem::path&
 bool CopyWhole(const std::filesystem::path& from, const std::filesystem::path& to,
                std::string& error) {
   std::string content;
-  Descriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!source.IsOpen() || !ReadAll(source.Get(), content.max_size(), content)) {
+  Descriptor source = OpenRegularFile(from, O_RDONLY, error);
+  if (!source.IsOpen()) return false;
+  if (!ReadAll(source.Get(), content.max_size(), content)) {
     error = Failure("could not read", from);
     return false;
   }
@@ -162,8 +193,9 @@ bool RefreshBackup(const std::filesystem::path& path, const std::filesystem::pat
 }
 
 // Losing the newest progress would be worse than keeping an older backup, so the write goes on.
+// Only a regular file is worth keeping: a FIFO or device in the way is no earlier save.
 void KeepBackup(const std::filesystem::path& path, const std::filesystem::path& temporary) {
-  if (!Exists(path) || IsFolder(path)) return;
+  if (!IsRegularFile(path)) return;
   std::string error;
   if (!RefreshBackup(path, temporary, error))
     Log::Warning("Saving " + path.filename().string() + " without refreshing its backup: " + error);
@@ -218,14 +250,11 @@ bool SafeFile::Write(const std::filesystem::path& path, std::string_view content
 
 std::optional<std::string> SafeFile::Read(const std::filesystem::path& path, size_t maxBytes,
                                           std::string& error) {
-  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  Descriptor fd = OpenRegularFile(path, O_RDONLY, error);
   struct stat status {};
-  if (!fd.IsOpen() || ::fstat(fd.Get(), &status) != 0) {
-    error = Failure("could not open", path);
-    return std::nullopt;
-  }
-  if (!S_ISREG(status.st_mode)) {
-    error = path.filename().string() + " is not a regular file";
+  if (!fd.IsOpen()) return std::nullopt;
+  if (::fstat(fd.Get(), &status) != 0) {
+    error = Failure("could not read", path);
     return std::nullopt;
   }
   if (static_cast<unsigned long long>(status.st_size) > maxBytes) {
@@ -239,6 +268,22 @@ std::optional<std::string> SafeFile::Read(const std::filesystem::path& path, siz
     return std::nullopt;
   }
   return content;
+}
+
+bool SafeFile::Append(const std::filesystem::path& path, std::string_view content,
+                      std::string& error) {
+  Descriptor fd = OpenRegularFile(path, O_WRONLY | O_APPEND | O_CREAT, error);
+  if (!fd.IsOpen()) return false;
+  if (!WriteAll(fd.Get(), content) || !fd.Close()) {
+    error = Failure("could not write", path);
+    return false;
+  }
+  return true;
+}
+
+bool SafeFile::IsMissing(const std::filesystem::path& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) != 0 && errno == ENOENT;
 }
 
 // link(2) refuses an existing name, so a second call in the same second never overwrites the

@@ -30,9 +30,17 @@ class SafeFile {
   static bool Write(const std::filesystem::path& path, std::string_view content,
                     const WriteOptions& options, std::string& error);
   // The whole content, or nothing (with error) when the file is missing, unreadable, not a
-  // regular file or larger than maxBytes.
+  // regular file or larger than maxBytes. Anything but a regular file (a FIFO, a device, a
+  // folder) is refused without waiting on it.
   static std::optional<std::string> Read(const std::filesystem::path& path, size_t maxBytes,
                                          std::string& error);
+  // Adds content at the end of path, creating it when missing; false (with error) when path is
+  // not a regular file (refused without waiting on it) or the write fails.
+  static bool Append(const std::filesystem::path& path, std::string_view content,
+                     std::string& error);
+  // True when nothing at all has that name (a first start), as opposed to a file that cannot
+  // be read.
+  static bool IsMissing(const std::filesystem::path& path);
   // Renames path to path + ".unreadable-<UTC time>" (with "-2", "-3"... when that exists) so
   // nothing replaces it; the new path, or nothing when there was no file or it could not be moved.
   static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/render/PixelImage.h"
+#include "engine/ui/FontTables.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
@@ -83,7 +84,13 @@ struct Font::SizeAtlas {
 
 Font::Font(Key, std::string name, std::vector<uint8_t> bytes, std::string& error)
     : name_(std::move(name)), bytes_(std::move(bytes)), face_(std::make_unique<Face>()) {
-  const int offset = bytes_.empty() ? -1 : stbtt_GetFontOffsetForIndex(bytes_.data(), 0);
+  // The rasteriser reads wherever the file's offsets point, so it only ever sees a checked file.
+  if (const std::string problem = FontTables::Problem(bytes_); !problem.empty()) {
+    error = problem;
+    face_.reset();
+    return;
+  }
+  const int offset = stbtt_GetFontOffsetForIndex(bytes_.data(), 0);
   if (offset < 0 || !stbtt_InitFont(&face_->info, bytes_.data(), offset)) {
     error = "not a TrueType font";
     face_.reset();
@@ -157,6 +164,9 @@ const Font::Glyph& Font::GetGlyph(int pixelSize, char32_t codepoint) const {
   SizeAtlas& atlas = AtlasFor(pixelSize);
   if (auto it = atlas.glyphs.find(codepoint); it != atlas.glyphs.end()) return it->second;
   int index = stbtt_FindGlyphIndex(&face_->info, static_cast<int>(codepoint));
+  // A character map may name glyphs the font does not have; their metrics would be read from
+  // past the end of the metrics table.
+  if (index >= face_->info.numGlyphs) index = 0;
   if (index == 0 && codepoint != kMissingGlyph) {
     const Glyph& missing = GetGlyph(pixelSize, kMissingGlyph);
     return atlas.glyphs.emplace(codepoint, missing).first->second;

@@ -415,9 +415,10 @@ class Builder {
     if (text.GetFont()) return text.GetFont().get();
     if (!defaultFontLooked_) {
       defaultFontLooked_ = true;
-      defaultFont_ =
-          Engine::Current().Service<AssetDatabase>().Load<Font>(std::string(Font::kDefaultName));
-      if (!defaultFont_) ReportMissingFont();
+      AssetDatabase& assets = Engine::Current().Service<AssetDatabase>();
+      defaultFont_ = assets.Load<Font>(std::string(Font::kDefaultName));
+      // A font that is there but broken has said so already.
+      if (!defaultFont_ && !assets.Exists<Font>(Font::kDefaultName)) ReportMissingFont();
     }
     return defaultFont_.get();
   }

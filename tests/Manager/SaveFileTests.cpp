@@ -63,10 +63,12 @@ TEST_F(SaveFileTest, FirstStartWritesBothFilesWithTheNewGameResources) {
   EXPECT_EQ(DataManager::PlayerData(), nullptr);
   EXPECT_TRUE(env_.Log().Contains("Data is null"));
 
+  // No files yet is a normal first start: nothing to tell the player.
+  env_.Log().lines.clear();
   ASSERT_TRUE(DataManager::Init());
   EXPECT_TRUE(std::filesystem::exists(env_.ProgressFile()));
   EXPECT_TRUE(std::filesystem::exists(env_.SettingsFile()));
-  EXPECT_TRUE(env_.Log().Contains("pp.dat"));
+  EXPECT_TRUE(env_.Log().lines.empty()) << env_.Log().lines[0].text;
 
   const auto saved = ReadBack();
   ASSERT_TRUE(saved);

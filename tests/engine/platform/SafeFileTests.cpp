@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -213,6 +214,8 @@ TEST(SafeFile, AWriterKilledAtAnyInstantLeavesACompleteFile) {
 TEST(SafeFile, ReadRefusesMissingOversizedAndOddFiles) {
   AssetTestFolder folder;
   folder.Write("pp.dat", "0123456789");
+  // Opening a FIFO to read would wait for a writer for ever.
+  ASSERT_EQ(::mkfifo((folder.Root() / "fifo").c_str(), 0600), 0);
   std::string error;
   EXPECT_EQ(SafeFile::Read(folder.Root() / "pp.dat", 10, error), "0123456789");
 
@@ -223,11 +226,31 @@ TEST(SafeFile, ReadRefusesMissingOversizedAndOddFiles) {
   };
   for (const Case& c : {Case{"one byte too many", folder.Root() / "pp.dat", 9},
                         Case{"missing", folder.Root() / "gone.dat", kAnySize},
-                        Case{"a folder", folder.Root(), kAnySize}}) {
+                        Case{"a folder", folder.Root(), kAnySize},
+                        Case{"a FIFO", folder.Root() / "fifo", kAnySize}}) {
     SCOPED_TRACE(c.name);
     error.clear();
     EXPECT_EQ(SafeFile::Read(c.path, c.maxBytes, error), std::nullopt);
     EXPECT_FALSE(error.empty());
+    EXPECT_EQ(SafeFile::IsMissing(c.path), std::string(c.name) == "missing");
+  }
+}
+
+TEST(SafeFile, AppendAddsToARegularFileAndRefusesAnythingElse) {
+  AssetTestFolder folder;
+  const std::filesystem::path file = folder.Root() / "events.jsonl";
+  std::string error;
+  ASSERT_TRUE(SafeFile::Append(file, "one\n", error)) << error;
+  ASSERT_TRUE(SafeFile::Append(file, "two\n", error)) << error;
+  EXPECT_EQ(ReadBack(file), "one\ntwo\n");
+
+  ASSERT_EQ(::mkfifo((folder.Root() / "fifo").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder.Root() / "folder");
+  for (const char* name : {"fifo", "folder"}) {
+    SCOPED_TRACE(name);
+    error.clear();
+    EXPECT_FALSE(SafeFile::Append(folder.Root() / name, "x", error));
+    EXPECT_NE(error.find(name), std::string::npos) << error;
   }
 }
 
