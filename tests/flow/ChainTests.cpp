@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Scripts/Components/Storage/PlayerInventory.h"
 #include "Scripts/Components/Tutorial/TutorialGuide.h"
@@ -53,21 +54,27 @@ TEST_F(ChainTest, TheShoresExitIsShutUntilItIsFinished) {
   EXPECT_LT(At(*player_).x, 12.0f) << "the character walked off the unfinished shore";
 }
 
-// The guide picks up at the step the player had reached when the game stopped; the stack on
-// the back is not saved, so a step that unloads it goes back to the pile.
-TEST_F(ChainTest, TheGuideResumesWhereThePlayerWasAndAnEmptyBackUnloadsNothing) {
+// The guide picks up at the step the player had reached when the game stopped, and the stack
+// on the back comes back with it, so a step that unloads it goes on.
+TEST_F(ChainTest, TheGuideResumesWhereThePlayerWasWithTheStackOnTheBack) {
   Play();
   Go(
       At(*Find("PileWest")), [&] { return carried_->IsFull(); }, 900);
   const auto& guide = *Find("Shore")->GetComponent<TutorialGuide>();
   Step(1);
   ASSERT_EQ(guide.CurrentStep(), 1) << "a full stack ends the first step";
+  std::vector<ResourceType> carried;
+  for (const auto& item : carried_->CurrentResourceList) carried.push_back(item.Type());
   Engine().SetApplicationPaused(true);
 
   thumb_.reset();
   RestartProcess();
   Play();
-  EXPECT_EQ(Find("Shore")->GetComponent<TutorialGuide>()->CurrentStep(), 0);
+  Step(1);
+  std::vector<ResourceType> restored;
+  for (const auto& item : carried_->CurrentResourceList) restored.push_back(item.Type());
+  EXPECT_EQ(restored, carried) << "the stack comes back in its order";
+  EXPECT_EQ(Find("Shore")->GetComponent<TutorialGuide>()->CurrentStep(), 1);
 }
 
 }  // namespace
