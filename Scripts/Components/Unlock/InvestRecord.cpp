@@ -1,12 +1,74 @@
 #include "Scripts/Components/Unlock/InvestRecord.h"
 
 #include <algorithm>
+#include <string>
 
+#include "Scripts/Components/Storage/ItemResource.h"
 #include "Scripts/Components/Unlock/EntityData.h"
+#include "Scripts/Manager/DataManager.h"
+#include "Scripts/Manager/PlayerPrefsDataObject.h"
+#include "Scripts/System/GEMP.h"
+#include "Scripts/System/LogSystem.h"
 #include "Scripts/Utils/GameUtils.h"
 #include "engine/core/SceneObject.h"
 
+namespace {
+
+// The price of the kind as edited: its first entry's count, 0 when the price lists none.
+int32_t PriceOf(const InvestResourceEntityDataBase& price, ResourceType type) {
+  for (const auto& entry : price.RemainingInvestList)
+    if (entry && entry->Type == type) return entry->Count;
+  return 0;
+}
+
+}  // namespace
+
 InvestRecord::~InvestRecord() = default;
+
+void InvestRecord::OnCreate() {
+  GEMP::AddAllInterfaceListeners(this);
+}
+
+void InvestRecord::OnDestroy() {
+  GEMP::RemoveAllInterfaceListeners(this);
+}
+
+void InvestRecord::BindSavedRecord() {
+  const std::string hash = InvestedHash();
+  PlayerPrefsDataObject* save = DataManager::PlayerData();
+  _restored = save && !hash.empty() && save->UnlockEntityDataList.Find(hash);
+  _currentData = save ? save->UnlockEntityDataList.FindOrAdd(hash, Data) : Data;
+  if (!save) Data->Hash = hash;
+  if (_restored) ClampToPrice();
+}
+
+void InvestRecord::I_LoadingComplete(Payload*) {
+  EntityData* invested = InvestedEntityData.Get();
+  if (!_restored || !LeftInvestCountIsEmpty() || !invested ||
+      invested->CurrentData->State == UnlockState::Open)
+    return;
+  invested->ChangeState(UnlockState::Open);
+}
+
+void InvestRecord::ClampToPrice() {
+  std::string changed;
+  ResourceAmountList& list = _currentData->RemainingInvestList;
+  for (const auto& entry : list) {
+    if (!entry) continue;
+    const int32_t price = PriceOf(*Data, entry->Type);
+    if (entry->Count <= price) continue;
+    changed.append(changed.empty() ? "" : ", ").append(ItemResource::KindName(entry->Type));
+    changed.append(" ").append(std::to_string(entry->Count)).append(" to ");
+    changed.append(std::to_string(price));
+    entry->Count = price;
+  }
+  std::erase_if(list, [](const auto& entry) { return !entry || entry->Count <= 0; });
+  if (changed.empty()) return;
+  std::string line = "Saved investment of \"";
+  line.append(_currentData->Hash).append("\" owed more than its price; taken as the price: ");
+  line.append(changed);
+  LogSystem::Log(line, LogSystem::LogImportance::important, LogSystem::NotificationType::Warning);
+}
 
 void InvestRecord::Fields(engine::FieldVisitor& v) {
   v.Field("InvestedEntityData", InvestedEntityData);
