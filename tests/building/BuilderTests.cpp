@@ -177,6 +177,7 @@ TEST_F(BuilderTest, ARestartResumesThePaymentAndAPaidBuildingOpensAtTheNextStart
   EXPECT_EQ(Owed(ResourceType::WOOD), 6);
   EXPECT_EQ(Owed(ResourceType::METAL), 3);
   GEMP::Emit(GEMP::Events::LoadingComplete);
+  Step();
   EXPECT_EQ(State(), UnlockState::Unlocked) << "a building still owed stays shut";
 
   Hold(ResourceType::WOOD, 6);
@@ -188,6 +189,7 @@ TEST_F(BuilderTest, ARestartResumesThePaymentAndAPaidBuildingOpensAtTheNextStart
   restart();
   EXPECT_EQ(State(), UnlockState::Unlocked);
   GEMP::Emit(GEMP::Events::LoadingComplete);
+  Step();
   EXPECT_EQ(State(), UnlockState::Open);
   EXPECT_EQ(Held(ResourceType::WOOD), 0) << "charged once";
 }

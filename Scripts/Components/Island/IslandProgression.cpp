@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "Scripts/Components/Island/Island.h"
+#include "Scripts/Interfaces/Messages/FlowMessages.h"
+#include "Scripts/Manager/DataManager.h"
+#include "Scripts/Manager/PlayerPrefsDataObject.h"
 #include "Scripts/System/GEMP.h"
 #include "Scripts/System/LogSystem.h"
 #include "engine/assets/FieldVisitor.h"
@@ -20,6 +23,7 @@ bool Takes(const CompleteIslandCondition& condition,
 IslandProgression::~IslandProgression() = default;
 
 void IslandProgression::Fields(engine::FieldVisitor& v) {
+  v.Field("Hash", Hash);
   v.Field("_completeIslandConditionList", _completeIslandConditionList,
           [this] { return CheckConditions(); });
 }
@@ -43,8 +47,51 @@ void IslandProgression::OnCreate() {
     if (Island* island = _completeIslandConditionList[i].Island())
       island->Init(static_cast<int32_t>(i) + 1);
   // Current from creation rather than from start: the triggers report as they start, and the
-  // order in which components start must not lose their reports.
+  // order in which components start must not lose their reports. For the same reason whether
+  // the file holds the chain is known from creation.
   Listen(0);
+  // From the lists as the scene gives them, before any is used up.
+  _lastPlayable = LastPlayableIndex();
+  if (PlayerPrefsDataObject* save = DataManager::PlayerData()) {
+    if (const auto saved = save->IslandProgressionList.Find(Hash))
+      _saved = std::make_shared<IslandProgressionDataType>(*saved);
+    _record = save->IslandProgressionList.FindOrAdd(Hash, nullptr);
+  }
+}
+
+void IslandProgression::OnStart() {
+  if (_saved) RestoreSaved();
+  Mirror();
+}
+
+void IslandProgression::RestoreSaved() {
+  const int32_t islands = static_cast<int32_t>(_completeIslandConditionList.size());
+  const int32_t target = std::clamp(_saved->CurrentIslandIndex, 0, islands);
+  while (_currentIslandIndex < target && Current()) CompleteCurrent();
+  CompleteIslandCondition* condition = Current();
+  if (!condition) return;
+  std::vector<ProgressionType> remaining;
+  for (const int32_t number : _saved->RemainingProgressionList)
+    remaining.push_back(static_cast<ProgressionType>(number));
+  condition->KeepOnly(remaining);
+  // Taken from the start, as an island that waits for nothing never finishes by a report.
+  if (condition->Remaining().empty()) CompleteCurrent();
+}
+
+void IslandProgression::Mirror() {
+  if (!_record) return;
+  _record->CurrentIslandIndex = _currentIslandIndex;
+  _record->RemainingProgressionList.clear();
+  if (const CompleteIslandCondition* condition = Current())
+    for (const ProgressionType type : condition->Remaining())
+      _record->RemainingProgressionList.push_back(static_cast<int32_t>(type));
+}
+
+int32_t IslandProgression::LastPlayableIndex() const {
+  for (int32_t i = static_cast<int32_t>(_completeIslandConditionList.size()) - 1; i >= 0; --i)
+    if (!Takes(_completeIslandConditionList[static_cast<size_t>(i)], ProgressionType::ComingSoon))
+      return i;
+  return -1;
 }
 
 void IslandProgression::OnDestroy() {
@@ -56,11 +103,16 @@ void IslandProgression::I_IslandProgression(Payload* data) {
   const auto* message = As<IslandProgression_Message>(data);
   CompleteIslandCondition* condition = Current();
   if (!message || !condition) return;
-  if (!_isLoadingComplete && !Takes(*condition, message->Type)) {
-    _heldWhileLoading.push_back(message->Type);
-    return;
+  if (!_isLoadingComplete) {
+    // The saved chain already counts what the loading replay reports.
+    if (_saved) return;
+    if (!Takes(*condition, message->Type)) {
+      _heldWhileLoading.push_back(message->Type);
+      return;
+    }
   }
   condition->CheckProgression(message->Type);
+  Mirror();
 }
 
 void IslandProgression::I_LoadingComplete(Payload*) {
@@ -88,6 +140,7 @@ void IslandProgression::StopListening() {
 
 void IslandProgression::CompleteCurrent() {
   Island* finished = Current()->Island();
+  const bool endsPlay = _isLoadingComplete && _currentIslandIndex == _lastPlayable;
   StopListening();
   const size_t nextIndex = static_cast<size_t>(_currentIslandIndex) + 1;
   Island* next = nextIndex < _completeIslandConditionList.size()
@@ -100,6 +153,9 @@ void IslandProgression::CompleteCurrent() {
       island->Hide();
   ++_currentIslandIndex;
   Listen(_currentIslandIndex);
+  Mirror();
+  // After the chain has moved on, so that a save on the way sees it finished.
+  if (endsPlay) GEMP::Emit(PlayerCompleteLevel_Message(0, 0, false));
   OfferHeldReports();
 }
 

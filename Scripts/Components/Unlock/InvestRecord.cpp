@@ -43,9 +43,16 @@ void InvestRecord::BindSavedRecord() {
 }
 
 void InvestRecord::I_LoadingComplete(Payload*) {
+  _openOnNextFrame = _restored;
+}
+
+// A frame after the level has loaded, when every listener of the opening (the island chain
+// above all) is in play, whatever order the bus told them in.
+void InvestRecord::OnUpdate() {
+  if (!_openOnNextFrame) return;
+  _openOnNextFrame = false;
   EntityData* invested = InvestedEntityData.Get();
-  if (!_restored || !LeftInvestCountIsEmpty() || !invested ||
-      invested->CurrentData->State == UnlockState::Open)
+  if (!LeftInvestCountIsEmpty() || !invested || invested->CurrentData->State == UnlockState::Open)
     return;
   invested->ChangeState(UnlockState::Open);
 }

@@ -54,12 +54,14 @@ class InvestRecord : public engine::Component,
 
   const InvestResourceEntityDataBase& CurrentData() const { return *_currentData; }
 
-  // A saved record that owes nothing opens its object once the level has loaded: the charge
+  // A saved record that owes nothing opens its object once the level has loaded (on the next
+  // frame): the charge
   // comes before the flights land, and a quit in between must not leave a paid object locked.
   void I_LoadingComplete(Payload* data) override;
 
  protected:
   void OnCreate() override;
+  void OnUpdate() override;
   void OnDestroy() override;
   // Works on the saved record of the invested object's hash, or lists the scene's cost as that
   // record when there is none; a file without it starts from the full cost.
@@ -79,4 +81,5 @@ class InvestRecord : public engine::Component,
   void ClampToPrice();
 
   bool _restored = false;
+  bool _openOnNextFrame = false;
 };
