@@ -31,7 +31,8 @@ class IslandChainTest : public GameFixture {
 
   // A new game's chain: where an earlier chain of the test stood is forgotten.
   engine::SceneObject& LoadChain(const std::vector<Names>& conditions) {
-    if (PlayerPrefsDataObject* data = DataManager::PlayerData()) data->IslandProgressionList.Clear();
+    if (PlayerPrefsDataObject* data = DataManager::PlayerData())
+      data->IslandProgressionList.Clear();
     engine::SceneObject& level = Load(IslandChain::Level(conditions));
     Step();
     return level;
@@ -335,8 +336,8 @@ TEST_F(IslandChainTest, FinishingTheLastPlayableIslandInPlayEndsPlayOnce) {
     ResourceManager::Init();
     bus.emplace();
   };
-  const std::vector<Names> chain = {{"ObjectBuilded"}, {"ObjectBuilded"},
-                                    {"ComingSoon", "ObjectBuilded"}};
+  const std::vector<Names> chain = {
+      {"ObjectBuilded"}, {"ObjectBuilded"}, {"ComingSoon", "ObjectBuilded"}};
   const std::string plots = IslandChain::Plot(1, "Locked") + IslandChain::Plot(2, "Locked");
   Load(IslandChain::Level(chain, plots));
   Step();

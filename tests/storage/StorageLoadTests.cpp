@@ -96,12 +96,12 @@ TEST_F(StorageLoadTest, ALargeSavedPileRestoresUpToItsBoundWithOneLine) {
     std::string line;
   };
   const std::vector<Case> cases = {
-      {"a pile of no bound, restored to its cells", "StorageGarbage", R"("Capacity": 1)", 4,
-       100000, 4, "had 100000 saved items, more than the 4 it holds: kept the oldest 4"},
-      {"a large tray within its capacity", "InfiniteStorage", R"("MaxСapacity": 20000)", 1,
-       20000, 20000, "the extra items share the last cell"},
-      {"a ground pile above its capacity", "GroundStorage", R"("MaxСapacity": 30)", 30, 40000,
-       30, "had 40000 saved items, more than the 30 it holds: kept the oldest 30"},
+      {"a pile of no bound, restored to its cells", "StorageGarbage", R"("Capacity": 1)", 4, 100000,
+       4, "had 100000 saved items, more than the 4 it holds: kept the oldest 4"},
+      {"a large tray within its capacity", "InfiniteStorage", R"("MaxСapacity": 20000)", 1, 20000,
+       20000, "the extra items share the last cell"},
+      {"a ground pile above its capacity", "GroundStorage", R"("MaxСapacity": 30)", 30, 40000, 30,
+       "had 40000 saved items, more than the 30 it holds: kept the oldest 30"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

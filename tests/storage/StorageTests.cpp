@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Scripts/Components/Storage/PlayerInventory.h"
-#include "Scripts/Components/Storage/PlayerInventory.h"
 #include "storage/StorageFixture.h"
 
 namespace {

@@ -149,7 +149,7 @@ int32_t StorageBase::RestoreBound() const {
 }
 
 std::vector<ResourceType> StorageBase::UsableSavedKinds(const std::vector<ResourceType>& saved,
-                                                         int32_t bound) const {
+                                                        int32_t bound) const {
   std::vector<ResourceType> kinds;
   kinds.reserve(saved.size());
   std::string unknown;
