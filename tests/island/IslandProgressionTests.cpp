@@ -371,4 +371,24 @@ TEST_F(IslandChainTest, FinishingTheLastPlayableIslandInPlayEndsPlayOnce) {
   EXPECT_EQ(ends(), 1) << "a chain of one island";
   bus.reset();
 }
+// Finishing an island writes the progress file on the way (its first analytics), before the
+// end has run: a start from that file finds the chain moved on, not stuck on an island whose
+// objects are all open.
+TEST_F(IslandChainTest, TheFileWrittenWhileAnIslandFinishesHoldsTheChainMovedOn) {
+  const std::vector<Names> chain = {{"TrashCollected"}, {"ObjectBuilded", "ObjectBuilded"}};
+  LoadChain(chain);
+  Play();
+  IslandChain::Report(Type::TrashCollected);
+  ASSERT_EQ(Chain().CurrentIslandIndex(), 1);
+
+  RestartProcess();
+  ASSERT_TRUE(DataManager::Init());
+  ResourceManager::Init();
+  Load(IslandChain::Level(chain));
+  Step(2);
+  EXPECT_EQ(Chain().CurrentIslandIndex(), 1);
+  EXPECT_EQ(Chain().Conditions()[1].Remaining(),
+            (std::vector<Type>{Type::ObjectBuilded, Type::ObjectBuilded}));
+}
+
 }  // namespace

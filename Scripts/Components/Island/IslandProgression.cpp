@@ -79,12 +79,17 @@ void IslandProgression::RestoreSaved() {
 }
 
 void IslandProgression::Mirror() {
+  MirrorAt(_currentIslandIndex);
+}
+
+void IslandProgression::MirrorAt(int32_t index) {
   if (!_record) return;
-  _record->CurrentIslandIndex = _currentIslandIndex;
+  _record->CurrentIslandIndex = index;
   _record->RemainingProgressionList.clear();
-  if (const CompleteIslandCondition* condition = Current())
-    for (const ProgressionType type : condition->Remaining())
-      _record->RemainingProgressionList.push_back(static_cast<int32_t>(type));
+  if (index >= static_cast<int32_t>(_completeIslandConditionList.size())) return;
+  for (const ProgressionType type :
+       _completeIslandConditionList[static_cast<size_t>(index)].Remaining())
+    _record->RemainingProgressionList.push_back(static_cast<int32_t>(type));
 }
 
 int32_t IslandProgression::LastPlayableIndex() const {
@@ -146,6 +151,10 @@ void IslandProgression::CompleteCurrent() {
   Island* next = nextIndex < _completeIslandConditionList.size()
                      ? _completeIslandConditionList[nextIndex].Island()
                      : nullptr;
+  // Where the chain will stand, before the island's end: that writes the progress file (its
+  // analytics), and a file that held the island unfinished with its objects open would hold it
+  // so for good.
+  MirrorAt(static_cast<int32_t>(nextIndex));
   if (finished) finished->FinishClean(next);
   const int32_t oldest = _currentIslandIndex - kFinishedIslandsKept;
   if (oldest >= 0)

@@ -62,8 +62,9 @@ class IslandProgression : public engine::Component,
   int32_t LastPlayableIndex() const;
   // Finishes the islands before the saved one and gives it what it still waited for.
   void RestoreSaved();
-  // Writes where the chain stands into its saved record.
+  // Writes where the chain stands into its saved record: the current island, or that one.
   void Mirror();
+  void MirrorAt(int32_t index);
   using ProgressionType = IslandProgression_Message::ProgressionType;
 
   std::vector<CompleteIslandCondition> _completeIslandConditionList;
