@@ -6,6 +6,8 @@
 
 #include "Scripts/Components/Storage/PlayerInventory.h"
 #include "Scripts/Components/Tutorial/TutorialGuide.h"
+#include "Scripts/Components/Unlock/EntityData.h"
+#include "Scripts/Components/Unlock/InvestEntityData.h"
 #include "engine/core/Transform.h"
 #include "flow/FlowScene.h"
 #include "flow/IslandPlayer.h"
@@ -75,6 +77,25 @@ TEST_F(ChainTest, TheGuideResumesWhereThePlayerWasWithTheStackOnTheBack) {
   for (const auto& item : carried_->CurrentResourceList) restored.push_back(item.Type());
   EXPECT_EQ(restored, carried) << "the stack comes back in its order";
   EXPECT_EQ(Find("Shore")->GetComponent<TutorialGuide>()->CurrentStep(), 1);
+}
+
+// A payment into the hut survives a trip to the background and the start after it: the hut
+// asks only for what it is still owed.
+TEST_F(ChainTest, APartPaymentSurvivesTheBackgroundAndTheNextStart) {
+  Play();
+  auto owed = [&] {
+    const auto* cost = Find("HutPlot")->GetComponent<InvestEntityData>();
+    return cost->RemainingInvestList().empty() ? 0 : cost->RemainingInvestList().front()->Count;
+  };
+  ASSERT_EQ(owed(), 30);
+  Find("HutPlot")->GetComponent<InvestEntityData>()->SubtractResource(ResourceType::PLASTIC, 18);
+  Engine().SetApplicationPaused(true);
+
+  thumb_.reset();
+  RestartProcess();
+  Play();
+  EXPECT_EQ(owed(), 12);
+  EXPECT_EQ(Find("HutPlot")->GetComponent<EntityData>()->CurrentData->State, UnlockState::Unlocked);
 }
 
 }  // namespace
