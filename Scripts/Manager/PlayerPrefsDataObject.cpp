@@ -128,6 +128,7 @@ void PlayerPrefsDataObject::Fields(engine::FieldVisitor& v) {
   v.Field("EquipmentList", EquipmentList);
   v.Field("StoredResourceList", StoredResourceList);
   v.Field("PlayerPosition", PlayerPosition);
+  v.Field("IslandProgressionList", IslandProgressionList);
 }
 
 std::unique_ptr<PlayerPrefsDataObject> PlayerPrefsDataObject::Parse(std::string_view json,
@@ -163,6 +164,8 @@ void PlayerPrefsDataObject::ResetData() {
   ExchangeEntityDataList.Clear();
   UnlockEntityDataList.Clear();
   QuestInvestResourceEntityDataList.Clear();
+  // The chain follows the object states just cleared: it replays from them again.
+  IslandProgressionList.Clear();
   CrystalInvestCount = 0;
   CrystalCollectCount = 0;
   std::string unused;

@@ -53,6 +53,8 @@ class PlayerPrefsDataObject {
   SavedRecordList<StorageDataType> StoredResourceList;
   // All zero until the player's start position is recorded.
   glm::vec3 PlayerPosition{0.0f, 0.0f, 0.0f};
+  // Where each chain of islands stands; files from before it replay the chain from the states.
+  SavedRecordList<IslandProgressionDataType> IslandProgressionList;
 
   // A new record: the default equipment of the base data (copies of it) when the base data is
   // loaded, else no equipment.

@@ -9,11 +9,13 @@
 #include "Scripts/Components/Island/ComingSoonIslandProgression.h"
 #include "Scripts/Components/Island/Island.h"
 #include "Scripts/Components/Island/IslandProgression.h"
+#include "Scripts/Components/Island/IslandSupply.h"
 #include "Scripts/Components/Storage/InputOutputStorageRepresent.h"
 #include "Scripts/Components/Storage/PlayerInventory.h"
 #include "Scripts/Components/Storage/StackRepresenter.h"
 #include "Scripts/Components/Unlock/InvestEntityData.h"
 #include "Scripts/Components/Unlock/UnlockArea.h"
+#include "Scripts/System/LogSystem.h"
 #include "app/bot/Sight.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -106,6 +108,10 @@ bool Autoplay::Begin() {
   islandStart_ = lastProgress_ = runStart_ = nextSample_ = engine::Time::GameTime();
   lastPosition_ = Here();
   started_ = true;
+  // What the last session left must still let the chain be finished.
+  if (const std::string shortfall = IslandSupply::Shortfall(*scene_); !shortfall.empty())
+    LogSystem::Log(shortfall, LogSystem::LogImportance::veryImportant,
+                   LogSystem::NotificationType::Error);
   return true;
 }
 

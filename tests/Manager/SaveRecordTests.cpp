@@ -45,7 +45,8 @@ TEST(SaveRecordTest, KeysAreWrittenInDeclarationOrderWithoutTheLookupTables) {
                                             "UpgradableEntityDataList",
                                             "EquipmentList",
                                             "StoredResourceList",
-                                            "PlayerPosition"}));
+                                            "PlayerPosition",
+                                            "IslandProgressionList"}));
   EXPECT_EQ(json["EntityDataList"][0].dump(), R"({"Hash":"gate","State":2})");
   EXPECT_EQ(json["PlayerPosition"].dump(), R"({"x":1.5,"y":0.1,"z":-2.0})");
 }

@@ -172,7 +172,17 @@ TEST(SavedRecordListTest, ASavedFileReadsAndWritesBackUnchanged) {
         "x": 1.5,
         "y": 0.0,
         "z": -3.25
-    }
+    },
+    "IslandProgressionList": [
+        {
+            "Hash": "IslandProgression",
+            "CurrentIslandIndex": 1,
+            "RemainingProgressionList": [
+                2,
+                2
+            ]
+        }
+    ]
 })";
   std::string error;
   const auto record = PlayerPrefsDataObject::Parse(file, error);

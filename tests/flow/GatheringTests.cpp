@@ -137,7 +137,7 @@ TEST_F(GatheringTest, APileFillsTheStackOneItemPerDelayTheTrayTakesItsKindAndBot
   EXPECT_EQ(KindsOf(trayAgain), Kinds(plastic.size(), ResourceType::TRASH_PLASTIC));
   for (const auto& item : trayAgain.CurrentResourceList)
     EXPECT_NE(item.Item->Transform(), nullptr) << "each saved item has its model again";
-  EXPECT_TRUE(inventory_->IsEmpty()) << "the carried stack is not kept: " << leftOnBack.size();
+  EXPECT_EQ(KindsOf(*inventory_), leftOnBack) << "the carried stack comes back in its order";
 }
 
 }  // namespace

@@ -116,6 +116,11 @@ class Ends(unittest.TestCase):
                 self.assertEqual(self.outcome(status, sent, report, kill_at_save), expected)
         self.assertEqual(self.outcome(0, report=done, stderr="x.cpp:1: runtime error: y"),
                          "sanitizer report")
+        short = ("Supply check: the island Shore still asks for 30 PLASTIC with the islands "
+                 "before it, but the level holds only 24")
+        self.assertEqual(self.outcome(1 << 8, report=partial, stderr="a line\n" + short + "\n"),
+                         "the session before left too little: " + short)
+        self.assertEqual(soak.supply_shortfall("Cannot read the settings file\n"), "")
 
 
 class Memory(unittest.TestCase):

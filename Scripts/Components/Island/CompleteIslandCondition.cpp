@@ -16,3 +16,15 @@ void CompleteIslandCondition::CheckProgression(ProgressionType type) {
   _levelProgressionList.erase(found);
   if (_levelProgressionList.empty()) OnComplete.Invoke();
 }
+
+void CompleteIslandCondition::KeepOnly(const std::vector<ProgressionType>& saved) {
+  std::vector<ProgressionType> left = saved;
+  std::vector<ProgressionType> kept;
+  for (const ProgressionType type : _levelProgressionList) {
+    const auto found = std::ranges::find(left, type);
+    if (found == left.end()) continue;
+    left.erase(found);
+    kept.push_back(type);
+  }
+  _levelProgressionList = std::move(kept);
+}

@@ -24,6 +24,10 @@ class CompleteIslandCondition {
   // A kind no longer listed is ignored, so once used up the condition never fires again.
   void CheckProgression(ProgressionType type);
 
+  // Keeps of the list only what `saved` holds, occurrence by occurrence: a saved record
+  // never makes an island wait for more than its scene lists.
+  void KeepOnly(const std::vector<ProgressionType>& saved);
+
   ::Island* Island() const { return _currentIsland.Get(); }
   const std::vector<ProgressionType>& Remaining() const { return _levelProgressionList; }
 

@@ -1,6 +1,7 @@
 #include "Scripts/Components/Storage/StorageBase.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Scripts/Components/Storage/StorageRepresenter.h"
 #include "Scripts/Manager/Data/SaveRecords.h"
@@ -117,9 +118,13 @@ void StorageBase::LoadData() {
   // A new hash lists the current contents as they are; an empty one lists nothing.
   if (saved == _storedData) return;
 
+  const std::vector<ResourceType> kinds = UsableSavedKinds(saved->ResourceList, RestoreBound());
   ClearWithoutUpdates();
+  // Added without a view update each and shown once: a view update places every item, so one
+  // per item would make a large pile load in quadratic time.
+  CurrentResourceList.reserve(kinds.size());
   std::vector<ResourceType> reported;
-  for (const ResourceType kind : UsableSavedKinds(saved->ResourceList)) {
+  for (const ResourceType kind : kinds) {
     if (!GameUtils::ResourceViewPrefab(kind) &&
         std::find(reported.begin(), reported.end(), kind) == reported.end()) {
       reported.push_back(kind);
@@ -127,15 +132,26 @@ void StorageBase::LoadData() {
     }
     engine::SceneObject& model = ItemResource::CreateModel(kind, nullptr);
     model.GetTransform().SetLocalPosition(glm::vec3(0.0f));
-    AddResource({std::make_shared<ItemResource>(kind, model)});
+    CurrentResourceList.push_back({std::make_shared<ItemResource>(kind, model)});
   }
   // What was dropped leaves the saved record too; the rest of it stays as it was.
-  saved->ResourceList = _storedData->ResourceList;
+  saved->ResourceList = kinds;
   _storedData = saved;
+  UpdateView();
 }
 
-std::vector<ResourceType> StorageBase::UsableSavedKinds(
-    const std::vector<ResourceType>& saved) const {
+int32_t StorageBase::RestoreBound() const {
+  const int32_t max = MaxSize();
+  if (max < std::numeric_limits<int32_t>::max()) return max;
+  // A storage without a practical bound holds no more than the scene gave it: the items it
+  // was made with, or as many as its representer has cells for.
+  const StorageRepresenter* representer = _storageRepresenter.Get();
+  const size_t cells = representer ? representer->CellList.size() : 0;
+  return static_cast<int32_t>(std::max(CurrentResourceList.size(), cells));
+}
+
+std::vector<ResourceType> StorageBase::UsableSavedKinds(const std::vector<ResourceType>& saved,
+                                                        int32_t bound) const {
   std::vector<ResourceType> kinds;
   kinds.reserve(saved.size());
   std::string unknown;
@@ -148,7 +164,7 @@ std::vector<ResourceType> StorageBase::UsableSavedKinds(
   }
   if (!unknown.empty())
     Warn("Warning: " + Describe() + " dropped saved items of no item kind: " + unknown);
-  const size_t fit = static_cast<size_t>(std::max(MaxSize(), 0));
+  const size_t fit = static_cast<size_t>(std::max(bound, 0));
   if (kinds.size() > fit) {
     Warn("Warning: " + Describe() + " had " + std::to_string(kinds.size()) +
          " saved items, more than the " + std::to_string(fit) + " it holds: kept the oldest " +

@@ -73,8 +73,12 @@ class StorageBase : public engine::Component {
 
  private:
   // The saved kinds a storage can hold, oldest first: unknown kinds and NONE dropped, then as
-  // many as fit, each dropping reported in one line.
-  std::vector<ResourceType> UsableSavedKinds(const std::vector<ResourceType>& saved) const;
+  // many as `bound`, each dropping reported in one line.
+  std::vector<ResourceType> UsableSavedKinds(const std::vector<ResourceType>& saved,
+                                             int32_t bound) const;
+  // How many saved items a load may restore: MaxSize, or for a storage without a practical
+  // bound what the scene made it with (its items before the load, its representer's cells).
+  int32_t RestoreBound() const;
   void ClearWithoutUpdates();
   void UpdateView();
 };

@@ -72,16 +72,23 @@ void TutorialGuide::OnStart() {
     _carried = engine::Ref<StorageBase>(player->GetComponentInChildren<PlayerInventory>(true));
   }
   _step = std::clamp(data->TutorialStage, 0, static_cast<int32_t>(Steps.size()));
-  // The stack on the back is not saved: a step that unloads it starts over from the one that
-  // loads it.
-  while (_step > 0 && _step < static_cast<int32_t>(Steps.size()) &&
-         Steps[_step].Goal == TutorialGoal::Unload)
-    --_step;
+  _resumed = false;
   _running = true;
+}
+
+// On the first frame, once the carried stack has been restored from the progress record: a
+// step that unloads what the back no longer holds (a file from before the stack was saved)
+// starts over from the one that loads it.
+void TutorialGuide::Resume() {
+  _resumed = true;
+  while (_step > 0 && _step < static_cast<int32_t>(Steps.size()) &&
+         Steps[_step].Goal == TutorialGoal::Unload && Carried(Steps[_step].Kind) == 0)
+    --_step;
 }
 
 void TutorialGuide::OnUpdate() {
   if (!_running) return;
+  if (!_resumed) Resume();
   if (_step < static_cast<int32_t>(Steps.size()) && Carried(Steps[_step].Kind) > 0)
     _loadedThisStep = true;
   while (_step < static_cast<int32_t>(Steps.size()) && GoalHolds(Steps[_step])) Advance();

@@ -66,6 +66,7 @@ class TutorialGuide : public engine::Component {
   bool GoalHolds(const TutorialStep& step) const;
   int32_t Carried(ResourceType kind) const;
   void Advance();
+  void Resume();
   void Finish();
   void PointAt(const TutorialStep& step);
   void ShowFinger(bool show);
@@ -82,6 +83,7 @@ class TutorialGuide : public engine::Component {
   engine::Ref<engine::SceneObject> _player;
   engine::Ref<StorageBase> _carried;
   bool _running = false;
+  bool _resumed = false;
   bool _fingerShown = false;
   // The current step's kind was on the back at some time during the step.
   bool _loadedThisStep = false;

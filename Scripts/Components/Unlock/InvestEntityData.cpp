@@ -4,6 +4,7 @@
 #include <limits>
 
 void InvestEntityData::OnCreate() {
+  InvestRecord::OnCreate();
   Init();
   // Copied first: a stage listener may not change the list under the walk, but it is cheap.
   const ResourceAmountList remaining = RemainingInvestList();
@@ -12,8 +13,7 @@ void InvestEntityData::OnCreate() {
 }
 
 void InvestEntityData::Init() {
-  _currentData = Data;
-  Data->Hash = InvestedHash();
+  BindSavedRecord();
   GroupAnimations();
 }
 

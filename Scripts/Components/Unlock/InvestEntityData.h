@@ -5,10 +5,10 @@
 #include "Scripts/Components/Unlock/InvestRecord.h"
 #include "engine/core/Event.h"
 
-// The cost of an object that opens when paid: what is still owed, by kind. It is never saved:
-// every start of the level asks the scene's full cost again (what a pay-in area received is
-// kept by its storage instead). While it is paid it announces progress stages, so a building
-// can show how far it has come.
+// The cost of an object that opens when paid: what is still owed, by kind, bound to its saved
+// record as soon as it is created, so the stages announced then already show a payment made
+// before a restart. While it is paid it announces progress stages, so a building can show how
+// far it has come.
 class InvestEntityData : public InvestRecord {
  public:
   // The stage of the lowest threshold above a kind's remaining count; see UpdateAnimationByProgres.

@@ -1,12 +1,54 @@
 #include "Scripts/Components/Unlock/InvestRecord.h"
 
 #include <algorithm>
+#include <string>
 
+#include "Scripts/Components/Storage/ItemResource.h"
 #include "Scripts/Components/Unlock/EntityData.h"
+#include "Scripts/Manager/Data/SavedState.h"
+#include "Scripts/Manager/DataManager.h"
+#include "Scripts/Manager/PlayerPrefsDataObject.h"
+#include "Scripts/System/GEMP.h"
+#include "Scripts/System/LogSystem.h"
 #include "Scripts/Utils/GameUtils.h"
 #include "engine/core/SceneObject.h"
 
 InvestRecord::~InvestRecord() = default;
+
+void InvestRecord::OnCreate() {
+  GEMP::AddAllInterfaceListeners(this);
+}
+
+void InvestRecord::OnDestroy() {
+  GEMP::RemoveAllInterfaceListeners(this);
+}
+
+void InvestRecord::BindSavedRecord() {
+  // The hash is the invested EntityData's, which reports an empty one itself.
+  const std::string hash = InvestedHash();
+  PlayerPrefsDataObject* save =
+      hash.empty() && InvestedEntityData.Get() ? nullptr : DataManager::PlayerData();
+  SavedRecordList<InvestResourceEntityDataBase>* list =
+      save ? &save->UnlockEntityDataList : nullptr;
+  _restored = list && !hash.empty() && list->Find(hash);
+  _currentData = SavedState::Bind(list, hash, Data, GetSceneObject().Name());
+  if (!save) Data->Hash = hash;
+}
+
+void InvestRecord::I_LoadingComplete(Payload*) {
+  _openOnNextFrame = _restored;
+}
+
+// A frame after the level has loaded, when every listener of the opening (the island chain
+// above all) is in play, whatever order the bus told them in.
+void InvestRecord::OnUpdate() {
+  if (!_openOnNextFrame) return;
+  _openOnNextFrame = false;
+  EntityData* invested = InvestedEntityData.Get();
+  if (!LeftInvestCountIsEmpty() || !invested || invested->CurrentData->State == UnlockState::Open)
+    return;
+  invested->ChangeState(UnlockState::Open);
+}
 
 void InvestRecord::Fields(engine::FieldVisitor& v) {
   v.Field("InvestedEntityData", InvestedEntityData);

@@ -7,6 +7,7 @@
 
 #include "Scripts/Components/Unlock/IEntityInvest.h"
 #include "Scripts/Components/Unlock/InvestAnimation.h"
+#include "Scripts/Interfaces/ListenerInterfaces.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -17,9 +18,13 @@ class SceneObject;
 }
 
 // What the two investment components of unlockable objects share: the cost as edited (Data),
-// the record worked on, the object it opens and the stage thresholds grouped by kind. They
-// differ in where the record worked on comes from and in whether stages are announced.
-class InvestRecord : public engine::Component, public IEntityInvest {
+// the record worked on, kept in the progress record (UnlockEntityDataList, by the invested
+// object's hash) so a restart resumes every payment where it stood, the object it opens and the
+// stage thresholds grouped by kind. They differ in when they bind the record and in whether
+// stages are announced.
+class InvestRecord : public engine::Component,
+                     public IEntityInvest,
+                     public virtual ILoadingComplete {
  public:
   using InvestAnimation = ::InvestAnimation;
 
@@ -49,7 +54,18 @@ class InvestRecord : public engine::Component, public IEntityInvest {
 
   const InvestResourceEntityDataBase& CurrentData() const { return *_currentData; }
 
+  // A saved record that owes nothing opens its object once the level has loaded (on the next
+  // frame): the charge
+  // comes before the flights land, and a quit in between must not leave a paid object locked.
+  void I_LoadingComplete(Payload* data) override;
+
  protected:
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+  // Works on the saved record of the invested object's hash, or lists the scene's cost as that
+  // record when there is none; a file without it starts from the full cost.
+  void BindSavedRecord();
   // The invested object's hash, which names the record; empty without one.
   std::string InvestedHash() const;
   void GroupAnimations();
@@ -58,4 +74,8 @@ class InvestRecord : public engine::Component, public IEntityInvest {
   virtual void UpdateAnimationByProgres(ResourceType) {}
 
   std::shared_ptr<InvestResourceEntityDataBase> _currentData = Data;
+
+ private:
+  bool _restored = false;
+  bool _openOnNextFrame = false;
 };

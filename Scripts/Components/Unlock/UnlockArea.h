@@ -31,14 +31,14 @@ class UnlockArea : public engine::Component {
   bool CanChange() const {
     return _canChange;
   }
+  // The bin that receives what is paid in.
+  const StorageBase* CountStorage() const {
+    return _countStorage.Get();
+  }
   // Ledger mode: what the ledger could pay of each remaining entry at the last step. Nothing
   // is spent or subtracted, as paying from the ledger belongs to the builder's flights.
   const std::vector<PlayerResourceType>& LedgerOffer() const {
     return _ledgerOffer;
-  }
-  // The storage whose filling opens the object.
-  const StorageBase* CountStorage() const {
-    return _countStorage.Get();
   }
 
  protected:

@@ -128,3 +128,9 @@ void StorageDataType::Fields(engine::FieldVisitor& v) {
   v.Field("Hash", Hash);
   v.Field("ResourceList", ResourceList);
 }
+
+void IslandProgressionDataType::Fields(engine::FieldVisitor& v) {
+  v.Field("Hash", Hash);
+  v.Field("CurrentIslandIndex", CurrentIslandIndex);
+  v.Field("RemainingProgressionList", RemainingProgressionList);
+}

@@ -138,3 +138,14 @@ class StorageDataType {
   explicit StorageDataType(std::string hash) : Hash(std::move(hash)) {}
   void Fields(engine::FieldVisitor& v);
 };
+
+// Where a chain of islands stands: the current island's position and the progressions it still
+// waits for (as numbers), so a start shows the chain as play left it.
+class IslandProgressionDataType {
+ public:
+  std::string Hash;
+  int32_t CurrentIslandIndex = 0;
+  std::vector<int32_t> RemainingProgressionList;
+
+  void Fields(engine::FieldVisitor& v);
+};

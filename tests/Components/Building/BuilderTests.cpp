@@ -10,6 +10,8 @@
 #include "Scripts/Components/Unlock/ResourceExchangeElement.h"
 #include "Scripts/Components/Unlock/UnlockProgressViewResource.h"
 #include "Scripts/Components/Unlock/UnlockingByResource.h"
+#include "Scripts/Manager/DataManager.h"
+#include "Scripts/Manager/PlayerPrefsDataObject.h"
 #include "Scripts/Manager/ResourceManager.h"
 #include "Scripts/System/GEMP.h"
 #include "support/BusRecorder.h"
@@ -57,9 +59,11 @@ class BuilderTest : public FlyingControllerFixture {
         "children": [{"name": "Rows", "id": "rows"}]}]})");
     Step(3);
   }
+  // Its saved remainder too, so that the next site starts from the full cost.
   void RemoveSite() {
     Scene().Destroy(*Find("Site"));
     Step();
+    DataManager::PlayerData()->UnlockEntityDataList.Clear();
   }
 
   static void Hold(ResourceType kind, int32_t count) {
@@ -149,6 +153,45 @@ TEST_F(BuilderTest, APressPaysTheSmallerOfTheLedgerAndWhatIsOwedOfEachKind) {
     WalkTo(10);
     RemoveSite();
   }
+}
+
+// A payment resumes where it stood after a restart; and a press that paid everything, quit with
+// its flights still in the air, opens the building once the next start has loaded.
+TEST_F(BuilderTest, ARestartResumesThePaymentAndAPaidBuildingOpensAtTheNextStart) {
+  // The file as it stands, then a new start on it.
+  const auto restart = [&] {
+    ASSERT_TRUE(DataManager::SavePlayerPrefs());
+    Scene().Destroy(*Find("Site"));
+    Step();
+    DataManager::ResetForTests();
+    ASSERT_TRUE(DataManager::Init());
+    LoadSite();
+  };
+  LoadSite();
+  Hold(ResourceType::WOOD, 4);
+  WalkTo(0);
+  Press();
+  LandAll();
+  ASSERT_EQ(Owed(ResourceType::WOOD), 6);
+  restart();
+  EXPECT_EQ(Owed(ResourceType::WOOD), 6);
+  EXPECT_EQ(Owed(ResourceType::METAL), 3);
+  GEMP::Emit(GEMP::Events::LoadingComplete);
+  Step();
+  EXPECT_EQ(State(), UnlockState::Unlocked) << "a building still owed stays shut";
+
+  Hold(ResourceType::WOOD, 6);
+  Hold(ResourceType::METAL, 3);
+  WalkTo(0);
+  Press();
+  ASSERT_GT(FlightsInAir(), 0u);
+  ASSERT_EQ(State(), UnlockState::Unlocked) << "open only once the flights land";
+  restart();
+  EXPECT_EQ(State(), UnlockState::Unlocked);
+  GEMP::Emit(GEMP::Events::LoadingComplete);
+  Step();
+  EXPECT_EQ(State(), UnlockState::Open);
+  EXPECT_EQ(Held(ResourceType::WOOD), 0) << "charged once";
 }
 
 TEST_F(BuilderTest, TheButtonDoesNothingWithNoPlayerNear) {

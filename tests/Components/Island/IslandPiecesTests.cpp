@@ -12,6 +12,8 @@
 #include "Scripts/Components/Storage/ItemResource.h"
 #include "Scripts/Components/Storage/StorageBase.h"
 #include "Scripts/Interfaces/Messages/ProgressionMessages.h"
+#include "Scripts/Manager/DataManager.h"
+#include "Scripts/Manager/PlayerPrefsDataObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "support/BusRecorder.h"
@@ -170,6 +172,8 @@ TEST_F(IslandPiecesTest, AComingSoonIslandReportsWhenItRisesInPlayOnly) {
   EXPECT_EQ(Reports(), std::vector<Type>{Type::TrashCollected});
   Scene().Destroy(replayed);
   Step();
+  // A new game's chain, not the one just left.
+  DataManager::PlayerData()->IslandProgressionList.Clear();
 
   Load(level);
   Step();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "Scripts/Components/Resident/ResidentView.h"
 #include "Scripts/Components/Unlock/EntityData.h"
 #include "Scripts/Manager/DataManager.h"
+#include "Scripts/Manager/PlayerPrefsDataObject.h"
 #include "Scripts/Manager/ResourceManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
@@ -27,7 +29,10 @@ class IslandChainTest : public GameFixture {
  protected:
   IslandChainTest() { engine::Analytics::Current().Initialize(); }
 
+  // A new game's chain: where an earlier chain of the test stood is forgotten.
   engine::SceneObject& LoadChain(const std::vector<Names>& conditions) {
+    if (PlayerPrefsDataObject* data = DataManager::PlayerData())
+      data->IslandProgressionList.Clear();
     engine::SceneObject& level = Load(IslandChain::Level(conditions));
     Step();
     return level;
@@ -259,6 +264,131 @@ TEST_F(IslandChainTest, TheFirstIslandsStartIsSentOnceTheLevelHasLoaded) {
   Play();
   EXPECT_EQ(Analytics(), Names{"Level:1:Start"});
   EXPECT_TRUE(DataManager::PlayerData()->FirstIslandEventSend);
+}
+
+// A start shows the chain as play left it, whichever order its triggers start in. Island 2's
+// plot opened while island 1 was current, so play lost its report; the start that follows
+// replays it while loading and must not finish island 2 with it.
+TEST_F(IslandChainTest, AStartShowsTheChainAsPlayLeftItInEitherTriggerOrder) {
+  const std::vector<Names> chain = {{"ObjectBuilded"}, {"TrashCollected"}};
+  // A plot "PlotB" of island 2 that reports TrashCollected when it opens.
+  const std::string plotB = R"(, {"name": "PlotB", "components": [
+      {"type": "EntityData", "id": "plotBData", "fields": {"CurrentData": {"Hash": "plotB"}}},
+      {"type": "Cell", "id": "plotB", "fields": {"CellData": {"ref": "plotBData"}}},
+      {"type": "CellStateChangeProgressionTrigger", "fields": {"_cell": {"ref": "plotB"},
+        "_cellChangeStateDependencyList": [{"PredicatState": "Open", "ProgressionType": "TrashCollected"}]}}]})";
+  struct Case {
+    std::string name;
+    std::vector<std::string> opened;  // in play, in this order
+    int32_t current;
+  };
+  const std::vector<Case> cases = {
+      {"island 2's plot first, then island 1's", {"PlotB", "Plot1"}, 1},
+      {"island 2's plot only", {"PlotB"}, 0},
+  };
+  for (const Case& c : cases) {
+    for (const bool islandTwoFirst : {false, true}) {
+      SCOPED_TRACE(c.name + (islandTwoFirst ? ", island 2's trigger first" : ""));
+      DataManager::PlayerData()->IslandProgressionList.Clear();
+      DataManager::PlayerData()->EntityDataList.Clear();
+      const std::string plots = islandTwoFirst ? plotB + IslandChain::Plot(1, "Locked")
+                                               : IslandChain::Plot(1, "Locked") + plotB;
+      Load(IslandChain::Level(chain, plots));
+      Step();
+      Play();
+      for (const std::string& plot : c.opened) Open(plot);
+      Step();
+      ASSERT_EQ(Chain().CurrentIslandIndex(), c.current);
+      ASSERT_EQ(Chain().Conditions()[1].Remaining(), std::vector<Type>{Type::TrashCollected})
+          << "play lost island 2's report";
+      ASSERT_TRUE(DataManager::SavePlayerPrefs());
+
+      RestartProcess();
+      ASSERT_TRUE(DataManager::Init());
+      ResourceManager::Init();
+      Load(IslandChain::Level(chain, plots));
+      Step(2);
+      Play();
+      EXPECT_EQ(Chain().CurrentIslandIndex(), c.current);
+      EXPECT_EQ(Chain().Conditions()[1].Remaining(), std::vector<Type>{Type::TrashCollected});
+      if (c.current == 0) {
+        IslandChain::Report(Type::ObjectBuilded);
+        EXPECT_EQ(Chain().CurrentIslandIndex(), 1) << "island 1 is finished in play";
+        EXPECT_EQ(Chain().Conditions()[1].Remaining(), std::vector<Type>{Type::TrashCollected});
+      }
+      RestartProcess();
+      ASSERT_TRUE(DataManager::Init());
+      ResourceManager::Init();
+    }
+  }
+}
+
+// Play ends once, when the last island that does not wait for what is coming soon finishes in
+// play; the islands before it, the one coming soon after it and a start that replays the
+// finished chain end nothing.
+TEST_F(IslandChainTest, FinishingTheLastPlayableIslandInPlayEndsPlayOnce) {
+  std::optional<BusRecorder> bus(std::in_place);
+  const auto ends = [&] { return bus->Count(GEMP::Events::PlayerCompleteLevel); };
+  const auto restart = [&] {
+    bus.reset();
+    RestartProcess();
+    ASSERT_TRUE(DataManager::Init());
+    ResourceManager::Init();
+    bus.emplace();
+  };
+  const std::vector<Names> chain = {
+      {"ObjectBuilded"}, {"ObjectBuilded"}, {"ComingSoon", "ObjectBuilded"}};
+  const std::string plots = IslandChain::Plot(1, "Locked") + IslandChain::Plot(2, "Locked");
+  Load(IslandChain::Level(chain, plots));
+  Step();
+  Play();
+  Open("Plot1");
+  StepSeconds(3.0f);
+  EXPECT_EQ(ends(), 0);
+  Open("Plot2");
+  EXPECT_EQ(ends(), 1) << "the second island is the last playable one";
+  StepSeconds(3.0f);
+  IslandChain::Report(Type::ComingSoon);
+  IslandChain::Report(Type::ObjectBuilded);
+  EXPECT_EQ(Chain().CurrentIslandIndex(), 3);
+  EXPECT_EQ(ends(), 1) << "the island coming soon ends nothing";
+  ASSERT_TRUE(DataManager::SavePlayerPrefs());
+
+  restart();
+  Load(IslandChain::Level(chain, plots));
+  Step(2);
+  Play();
+  StepSeconds(2.0f);
+  EXPECT_EQ(Chain().CurrentIslandIndex(), 3);
+  EXPECT_EQ(ends(), 0) << "a start on a finished chain leaves the player in play";
+
+  restart();
+  DataManager::PlayerData()->IslandProgressionList.Clear();
+  Load(IslandChain::Level({{"ObjectBuilded"}}));
+  Step();
+  Play();
+  IslandChain::Report(Type::ObjectBuilded);
+  EXPECT_EQ(ends(), 1) << "a chain of one island";
+  bus.reset();
+}
+// Finishing an island writes the progress file on the way (its first analytics), before the
+// end has run: a start from that file finds the chain moved on, not stuck on an island whose
+// objects are all open.
+TEST_F(IslandChainTest, TheFileWrittenWhileAnIslandFinishesHoldsTheChainMovedOn) {
+  const std::vector<Names> chain = {{"TrashCollected"}, {"ObjectBuilded", "ObjectBuilded"}};
+  LoadChain(chain);
+  Play();
+  IslandChain::Report(Type::TrashCollected);
+  ASSERT_EQ(Chain().CurrentIslandIndex(), 1);
+
+  RestartProcess();
+  ASSERT_TRUE(DataManager::Init());
+  ResourceManager::Init();
+  Load(IslandChain::Level(chain));
+  Step(2);
+  EXPECT_EQ(Chain().CurrentIslandIndex(), 1);
+  EXPECT_EQ(Chain().Conditions()[1].Remaining(),
+            (std::vector<Type>{Type::ObjectBuilded, Type::ObjectBuilded}));
 }
 
 }  // namespace

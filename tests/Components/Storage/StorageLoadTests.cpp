@@ -83,4 +83,44 @@ TEST_F(StorageLoadTest, ABadSavedRecordKeepsWhatFitsWithOneLineAndLosesNothingEl
   }
 }
 
+// A large saved pile loads in one pass and keeps no more than the storage may hold: its
+// capacity, or for a storage without a practical bound what the scene made it with.
+TEST_F(StorageLoadTest, ALargeSavedPileRestoresUpToItsBoundWithOneLine) {
+  struct Case {
+    std::string name;
+    std::string type;
+    std::string fields;
+    int cells;
+    size_t saved;
+    size_t kept;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"a pile of no bound, restored to its cells", "StorageGarbage", R"("Capacity": 1)", 4, 100000,
+       4, "had 100000 saved items, more than the 4 it holds: kept the oldest 4"},
+      {"a large tray within its capacity", "InfiniteStorage", R"("MaxСapacity": 20000)", 1, 20000,
+       20000, "the extra items share the last cell"},
+      {"a ground pile above its capacity", "GroundStorage", R"("MaxСapacity": 30)", 30, 40000, 30,
+       "had 40000 saved items, more than the 30 it holds: kept the oldest 30"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Record().StoredResourceList.Clear();
+    Kinds saved(c.saved, WOOD);
+    saved.front() = METAL;
+    PutSaved("pile", saved);
+    const size_t before = Log().lines.size();
+
+    StorageBase& pile = StorageOf(Tray(c.type, "pile", c.cells, c.fields));
+    Step();
+    ASSERT_EQ(static_cast<size_t>(pile.ResourceCount()), c.kept);
+    EXPECT_EQ(pile.CurrentResourceList.front().Type(), METAL) << "the oldest are kept";
+    EXPECT_EQ(Saved("pile").size(), c.kept) << "the mirror holds what was kept";
+    ASSERT_EQ(Log().lines.size(), before + 1);
+    EXPECT_NE(Log().lines.back().text.find(c.line), std::string::npos) << Log().lines.back().text;
+    Scene().Destroy(pile.GetSceneObject());
+    Step();
+  }
+}
+
 }  // namespace

@@ -106,24 +106,27 @@ TEST_F(StorageTest, EachKindHasItsCapacityAndIsFullOnlyAtExactlyIt) {
   }
 }
 
-TEST_F(StorageTest, ThePlayersStackIsNeverSavedAndTakesItsFirstCapacityFromTheBaseData) {
+// The carried stack is saved like a tray, in its order and within the saved capacity; a scene
+// that names no hash saves it under the inventory's own.
+TEST_F(StorageTest, ThePlayersStackIsSavedInItsOrderAndTakesItsFirstCapacityFromTheBaseData) {
   const int32_t first = DataManager::BaseDataSO()->DefaultPlayerInventorySize;
-  ASSERT_GT(first, 0);
+  ASSERT_GT(first, 3);
   ASSERT_EQ(Record().PlayerInventorySize, 0);
-  StorageBase& stack = StorageOf(Tray("PlayerInventory", "player", 3));
+  StorageBase& stack = StorageOf(Tray("PlayerInventory", "", 3));
   Step();
+  EXPECT_EQ(stack.Hash, PlayerInventory::kDefaultHash);
   EXPECT_EQ(Record().PlayerInventorySize, first);
-  Add(stack, {WOOD, METAL});
-  EXPECT_FALSE(Record().StoredResourceList.Find("player"));
+  Add(stack, {WOOD, METAL, WOOD, METAL});
+  EXPECT_EQ(Saved(PlayerInventory::kDefaultHash), (Kinds{WOOD, METAL, WOOD, METAL}));
   Scene().Destroy(stack.GetSceneObject());
   Step();
 
-  Record().PlayerInventorySize = first + 5;
+  Record().PlayerInventorySize = 3;
   Restart();
-  StorageBase& again = StorageOf(Tray("PlayerInventory", "player", 3));
+  StorageBase& again = StorageOf(Tray("PlayerInventory", "", 3));
   Step();
-  EXPECT_TRUE(again.IsEmpty());
-  EXPECT_EQ(Record().PlayerInventorySize, first + 5) << "a saved capacity is kept";
+  EXPECT_EQ(KindsOf(again), (Kinds{WOOD, METAL, WOOD})) << "the oldest that fit the saved size";
+  EXPECT_EQ(Record().PlayerInventorySize, 3) << "a saved capacity is kept";
 }
 
 TEST_F(StorageTest, StoragesWithoutAHashStayOutOfTheSavedList) {

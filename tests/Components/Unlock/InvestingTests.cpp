@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -103,26 +104,27 @@ TEST_F(InvestingTest, AStartAnnouncesTheStageOfWhatIsOwedAndAPaidOffKindAnnounce
   EXPECT_FALSE(invest.HasResource(R::WOOD));
 }
 
-TEST_F(InvestingTest, ARestartAsksTheFullCostAgainOfOneKindAndTheSavedRemainderOfTheOther) {
-  auto& scene = LoadInvest<InvestEntityData>("InvestEntityData", {{R::WOOD, 3}, {R::GLASS, 2}});
-  scene.SubtractResource(R::WOOD, 2);
-  EXPECT_EQ(CostsOf(scene), (Costs{{R::WOOD, 1}, {R::GLASS, 2}}));
-  Scene().Destroy(scene.GetSceneObject());
-  auto& saved = LoadInvest<InvestEntityData1>("InvestEntityData1", {{R::WOOD, 3}, {R::GLASS, 2}});
-  saved.SubtractResource(R::WOOD, 2);
-  saved.SubtractResource(R::GLASS, 2);
-  Scene().Destroy(saved.GetSceneObject());
-  Step();
-
-  RestartStore();
-  EXPECT_EQ(
-      CostsOf(LoadInvest<InvestEntityData>("InvestEntityData", {{R::WOOD, 3}, {R::GLASS, 2}})),
-      (Costs{{R::WOOD, 3}, {R::GLASS, 2}}));
-  Scene().Destroy(*Find("plot"));
-  Step();
-  EXPECT_EQ(
-      CostsOf(LoadInvest<InvestEntityData1>("InvestEntityData1", {{R::WOOD, 3}, {R::GLASS, 2}})),
-      (Costs{{R::WOOD, 1}}));
+// Both investment components keep what is still owed in the progress record, so a restart
+// resumes the payment; a file without the record starts from the full cost.
+TEST_F(InvestingTest, ARestartResumesThePaymentOfEitherKindOfInvestment) {
+  const auto resumed = [&](auto* kind, const std::string& type) {
+    using Invest = std::remove_pointer_t<decltype(kind)>;
+    SCOPED_TRACE(type);
+    DataManager::PlayerData()->UnlockEntityDataList.Clear();
+    auto& invest = LoadInvest<Invest>(type, {{R::WOOD, 3}, {R::GLASS, 2}});
+    EXPECT_EQ(CostsOf(invest), (Costs{{R::WOOD, 3}, {R::GLASS, 2}})) << "a new game owes it all";
+    invest.SubtractResource(R::WOOD, 2);
+    invest.SubtractResource(R::GLASS, 2);
+    Scene().Destroy(invest.GetSceneObject());
+    Step();
+    RestartStore();
+    EXPECT_EQ(CostsOf(LoadInvest<Invest>(type, {{R::WOOD, 3}, {R::GLASS, 2}})),
+              (Costs{{R::WOOD, 1}}));
+    Scene().Destroy(*Find("plot"));
+    Step();
+  };
+  resumed(static_cast<InvestEntityData*>(nullptr), "InvestEntityData");
+  resumed(static_cast<InvestEntityData1*>(nullptr), "InvestEntityData1");
 }
 
 TEST_F(InvestingTest, ASavedRemainderAboveThePriceIsClampedWithOneLine) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Scripts/Components/Island/IslandProgression.h"
+#include "Scripts/Components/Storage/PlayerInventory.h"
 #include "Scripts/Components/Tutorial/TutorialGuide.h"
 #include "Scripts/Components/Unlock/EntityData.h"
 #include "Scripts/Manager/DataManager.h"
@@ -110,6 +111,35 @@ TEST_F(AutoplayTest, PlaysTheChainFromANewGameAndPicksUpAGameKilledOnTheGrove) {
     EXPECT_TRUE(island.finishedBefore) << "finished again at once, not played again";
   EXPECT_EQ(Analytics(), (Names{"Level:1:Start", "Level:1:Complete", "Level:2:Start",
                                 "Level:2:Complete", "Level:3:Start"}));
+}
+
+// Every quit while carrying keeps the stack: the piles gave those items up for good, so six
+// sessions on one folder that each end with a loaded back still leave the shore enough to
+// finish it.
+TEST_F(AutoplayTest, SixQuitsWhileCarryingStillLeaveTheShoreFinishable) {
+  for (int session = 0; session < 6; ++session) {
+    SCOPED_TRACE("session " + std::to_string(session + 1));
+    Autoplay& bot = Play();
+    const auto* carried = Find("Player")->GetComponentInChildren<PlayerInventory>();
+    ASSERT_NE(carried, nullptr);
+    // Fifteen seconds of play, then on until something is on the back.
+    const int64_t start = engine::Time::FrameCount();
+    PlayUntil(bot, [&] {
+      return (engine::Time::FrameCount() - start > 60 * 15 && carried->ResourceCount() > 0) ||
+             Island() >= 1;
+    });
+    ASSERT_EQ(Island(), 0) << "the shore was finished before the sixth quit";
+    ASSERT_GT(carried->ResourceCount(), 0);
+    Engine().SetApplicationPaused(true);
+    RestartProcess();
+    engine::Analytics::Current().Initialize();
+  }
+  Autoplay& bot = Play();
+  const int64_t start = engine::Time::FrameCount();
+  PlayUntil(bot, [&] { return Island() >= 1; });
+  std::cout << "the shore took " << engine::Time::FrameCount() - start << " more frames\n";
+  ASSERT_EQ(Island(), 1) << bot.Summary() << bot.WhereStuck();
+  EXPECT_EQ(StateOf("HutPlot"), UnlockState::Open);
 }
 
 // A level that never shows its main screen (it failed to load) ends the bot's run instead of
