@@ -16,7 +16,6 @@
 #include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -35,6 +34,8 @@
 #include "engine/platform/ProgressCipher.h"
 #include "engine/platform/SafeFile.h"
 #include "tests/support/FinishedChainRecord.h"
+#include "tests/support/StaticServices.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -79,24 +80,24 @@ Sample MakeSample(std::unique_ptr<PlayerPrefsDataObject> record) {
   return sample;
 }
 
+// The game's static services as a fresh process has them, saving into `folder`: whatever the
+// benchmarks before left in them must not shape the new game's record.
+bool StartAfresh(const std::filesystem::path& folder) {
+  ResetStaticServices();
+  engine::DataFolder::SetPath(folder);
+  return true;
+}
+
 // One engine, store and data folder for the whole program; the store starts as a new game.
 class SaveWorld {
  public:
   SaveWorld() {
-    folder_ =
-        std::filesystem::temp_directory_path() / ("saltmere-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-    engine::DataFolder::SetPath(folder_);
     DataManager::Init();
     samples_[0] = MakeSample(Copy(*DataManager::PlayerData()));
     auto played = Copy(*DataManager::PlayerData());
     FillRecord(*played);
     samples_[1] = MakeSample(std::move(played));
     samples_[2] = MakeSample(Parse(kFinishedChainRecord));
-  }
-  ~SaveWorld() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
   }
 
   const Sample& Get(const benchmark::State& state) const { return samples_.at(state.range(0)); }
@@ -106,8 +107,10 @@ class SaveWorld {
   }
 
  private:
+  // Made in this order, before the engine exists, and removed after it.
+  TempFolder folder_{"saltmere-bench-save"};
+  bool afresh_ = StartAfresh(folder_.Path());
   engine::Engine engine_;
-  std::filesystem::path folder_;
   std::array<Sample, 3> samples_;
 };
 
