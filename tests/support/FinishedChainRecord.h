@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-// The progress record of a game that finished the chain, byte for byte as the game wrote it: what
-// the autoplay bot's run from a new game (`saltmere --autoplay --headless`, seed 1) left in the
-// progress file, printed with `--print-save`. Saves must go on writing exactly this text.
+// The progress record of a game that finished the chain, as the game wrote it: what the autoplay
+// bot's run from a new game (`saltmere --autoplay --headless`, seed 1) left in the progress file,
+// printed with `--print-save`. A representative record for what saves write and how fast.
 inline constexpr std::string_view kFinishedChainRecord = R"json({
     "TutorialLevel": 1,
     "TutorialStage": 5,

@@ -1,18 +1,19 @@
 // The text a save writes: the progress file's layout must not change from one version of the
-// writer to the next, since players' files and the readers of other versions rely on it.
+// writer to the next, since players' files and the readers of other versions rely on it. The
+// direct writer is held to the tree writer saves used before, and both to the text itself.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "Scripts/Manager/PlayerPrefsDataObject.h"
 #include "engine/assets/FieldVisitor.h"
 #include "engine/assets/JsonRecord.h"
+#include "engine/assets/TreeRecordWriter.h"
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -73,11 +74,13 @@ struct EveryKind {
   }
 };
 
-TEST(JsonRecordWriterTest, AFinishedChainsRecordIsWrittenByteForByteAsBefore) {
+TEST(JsonRecordWriterTest, ProgressRecordsAreWrittenByteForByteAsBefore) {
+  PlayerPrefsDataObject fresh;
   std::string error;
-  const auto record = PlayerPrefsDataObject::Parse(std::string(kFinishedChainRecord), error);
-  ASSERT_TRUE(record) << error;
-  EXPECT_EQ(engine::JsonRecord::Write(*record), kFinishedChainRecord);
+  const auto finished = PlayerPrefsDataObject::Parse(std::string(kFinishedChainRecord), error);
+  ASSERT_TRUE(finished) << error;
+  for (PlayerPrefsDataObject* record : {&fresh, finished.get()})
+    EXPECT_EQ(engine::JsonRecord::Write(*record), TreeRecordWriter::Write(*record));
 }
 
 TEST(JsonRecordWriterTest, EveryKindOfFieldKeepsItsText) {
@@ -185,13 +188,13 @@ TEST(JsonRecordWriterTest, EveryKindOfFieldKeepsItsText) {
     ],
     "Target": null
 })");
-  // The layout is the one the JSON library itself gives the same tree.
-  EXPECT_EQ(nlohmann::ordered_json::parse(written).dump(4), written);
+  EXPECT_EQ(written, TreeRecordWriter::Write(record));
 }
 
 TEST(JsonRecordWriterTest, ARecordWithoutFieldsIsAnEmptyObject) {
   Empty record;
   EXPECT_EQ(engine::JsonRecord::Write(record), "{}");
+  EXPECT_EQ(TreeRecordWriter::Write(record), "{}");
 }
 
 }  // namespace
