@@ -1,10 +1,11 @@
-// One frame of the island a new game opens, as a busy moment of play has it: the character
-// standing with a hundred items stacked on its back, the four trays full, fifty resource models
-// in the air toward the character. Headless (logic, collision and the gathering of what would be
-// drawn), beside the same island at rest and the busy moment with the character standing in a
-// full tray, with the allocations each frame makes.
+// One frame of the island a new game opens (the shore of the chain), as a busy moment of play has
+// it: the character standing with a hundred bottles and cans stacked on its back, the shore's
+// four can bins full, fifty resource models in the air toward the character. Headless (logic,
+// collision and the gathering of what would be drawn), beside the same island at rest and the busy
+// moment with the character standing in a full tray, with the allocations each frame makes.
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,9 +28,11 @@ constexpr int kStacked = 100;
 constexpr int kFlights = 50;
 // Long enough that no flight lands while frames are measured.
 constexpr float kFlightSeconds = 1.0e4f;
-constexpr const char* kTrays[] = {"TrayPlastic", "TrayMetal", "TrayWood", "TrayOrganic"};
-constexpr ResourceType kCarried[] = {ResourceType::TRASH_PLASTIC, ResourceType::TRASH_METAL,
-                                     ResourceType::WOOD, ResourceType::TRASH_ORGANIC};
+// The shore's trays all take cans; its piles give bottles and cans.
+constexpr const char* kTrays[] = {"CanBin", "CanBin2", "CanBin3", "CanBin4"};
+constexpr ResourceType kTrayKind = ResourceType::TRASH_METAL;
+constexpr ResourceType kCarried[] = {ResourceType::TRASH_PLASTIC, ResourceType::TRASH_METAL};
+constexpr int kCarriedKinds = static_cast<int>(std::size(kCarried));
 
 void Stack(StorageBase& storage, int count, ResourceType kind) {
   for (int i = 0; i < count; ++i)
@@ -40,19 +43,19 @@ bool MakeBusy(bench::IslandGame& game) {
   DataManager::PlayerData()->PlayerInventorySize = kStacked;
   auto* inventory = game.Player().GetComponentInChildren<PlayerInventory>();
   if (!inventory) return false;
-  for (int i = 0; i < kStacked; ++i) Stack(*inventory, 1, kCarried[i % 4]);
+  for (int i = 0; i < kStacked; ++i) Stack(*inventory, 1, kCarried[i % kCarriedKinds]);
   for (const char* name : kTrays) {
     engine::SceneObject* tray = game.Engine().GetScene().Find(name);
     StorageBase* storage = tray ? tray->GetComponent<StorageBase>() : nullptr;
     if (!storage) return false;
-    Stack(*storage, storage->MaxSize() - storage->ResourceCount(), ResourceType::TRASH_PLASTIC);
+    Stack(*storage, storage->MaxSize() - storage->ResourceCount(), kTrayKind);
   }
   engine::Transform& target = game.Player().GetTransform();
   for (int i = 0; i < kFlights; ++i) {
     const glm::vec3 from = target.Position() + glm::vec3(engine::Random::Range(-8.0f, 8.0f), 0.5f,
                                                          engine::Random::Range(-8.0f, 8.0f));
-    if (!GameUtils::CreateResourceView(from, target, kCarried[i % 4], true, nullptr, 2.0f,
-                                       kFlightSeconds))
+    if (!GameUtils::CreateResourceView(from, target, kCarried[i % kCarriedKinds], true, nullptr,
+                                       2.0f, kFlightSeconds))
       return false;
   }
   // The stacked items' slides end, and collision settles.
@@ -60,7 +63,8 @@ bool MakeBusy(bench::IslandGame& game) {
   return inventory->ResourceCount() == kStacked;
 }
 
-// The character stands in the first tray, which refuses what it carries on every physics step.
+// The character stands in the first bin, which, full, refuses what it carries on every physics
+// step.
 bool StandAtTray(bench::IslandGame& game) {
   engine::SceneObject* tray = game.Engine().GetScene().Find(kTrays[0]);
   if (!tray) return false;

@@ -1,5 +1,6 @@
-// One frame of the real game on the first island: the whole start scene, loaded as a player gets
-// it, standing or walking a circle over open ground with the on-screen stick. Headless (logic,
+// One frame of the real game on the first island (the shore of the chain): the whole start scene,
+// loaded as a player gets it, standing or walking a circle over open ground with the on-screen
+// stick. Headless (logic,
 // collision and the gathering of what would be drawn) with 0 to 1600 extra rocks and trees, and
 // rendered on the offscreen window at the phone's portrait size and at 1280x720.
 #include <GLES3/gl3.h>
@@ -35,16 +36,17 @@
 
 namespace {
 
-// The walk: a circle through the character's starting point (-3, 0, -3), clear of the island's
-// own rocks and trees by more than two metres, far from its edges.
-const glm::vec2 kWalkCentre(-3.0f, 1.0f);
-constexpr float kWalkRadius = 4.0f;
+// The walk: a circle round the shore's hut plot, more than a metre clear of every pile, bin,
+// tree and machine trigger (the shore has no wider open ground), so that the character walking
+// it neither gathers nor delivers. Both benchmarks start the character on its west point.
+const glm::vec2 kWalkCentre(6.0f, 7.5f);
+constexpr float kWalkRadius = 3.0f;
 // Extra props keep this far from the circle, so that the character never touches them.
 constexpr float kPathClearance = 2.5f;
-// The island's walkable square is 40 m wide; props stand on a grid inside it, overlapping where
+// The shore's walkable square is 24 m wide; props stand on a grid inside it, overlapping where
 // it is dense: 1600 of them need most of its points.
 constexpr int kGridSide = 48;
-constexpr float kGridSpacing = 0.8f;
+constexpr float kGridSpacing = 0.5f;
 
 float PathDistance(glm::vec2 ground) {
   return std::abs(glm::length(ground - kWalkCentre) - kWalkRadius);
@@ -63,6 +65,12 @@ std::vector<glm::vec2> PropPlaces(int count) {
   const size_t wanted = std::min(static_cast<size_t>(count), open.size());
   for (size_t i = 0; i < wanted; ++i) chosen.push_back(open[i * open.size() / wanted]);
   return chosen;
+}
+
+// The character on the walk's west point, and the camera settled behind it.
+void StartOnWalk(bench::IslandGame& game) {
+  game.Player().GetTransform().SetPosition({kWalkCentre.x - kWalkRadius, 0.0f, kWalkCentre.y});
+  game.Settle();
 }
 
 long PeakRssKilobytes() {
@@ -160,6 +168,7 @@ void RunHeadless(benchmark::State& state, bool walking) {
     state.SkipWithError("the start scene did not load");
     return;
   }
+  StartOnWalk(game);
   if (!AddProps(game, static_cast<int>(state.range(0)))) {
     state.SkipWithError("the props did not fit on the island");
     return;
@@ -210,6 +219,7 @@ void BM_GameFrameRendered(benchmark::State& state) {
     state.SkipWithError("the start scene did not load");
     return;
   }
+  StartOnWalk(game);
   auto& render = game.Engine().Service<engine::RenderSystem>();
   render.SetBackend(std::make_unique<engine::GlesRenderBackend>());
   CircleWalk walk(game);

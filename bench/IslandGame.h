@@ -1,12 +1,7 @@
 #pragma once
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <glm/vec2.hpp>
 #include <memory>
-#include <string>
-#include <system_error>
 
 #include "Scripts/Components/Player/JoystickMove.h"
 #include "Scripts/GameComponents.h"
@@ -20,6 +15,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "tests/support/StaticServices.h"
+#include "tests/support/TempFolder.h"
 
 namespace bench {
 
@@ -46,11 +42,7 @@ class IslandGame {
 
   explicit IslandGame(glm::ivec2 size = {540, 960}) {
     ResetStaticServices();
-    folder_ =
-        std::filesystem::temp_directory_path() / ("saltmere-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    engine::DataFolder::SetPath(folder_);
+    engine::DataFolder::SetPath(folder_.Path());
     engine::RegisterEngineComponents(engine::ComponentRegistry::Global());
     RegisterGameComponents(engine::ComponentRegistry::Global());
     engine_.Service<engine::Screen>().SetSize(size.x, size.y);
@@ -58,8 +50,6 @@ class IslandGame {
   ~IslandGame() {
     engine_.Service<engine::RenderSystem>().SetBackend(
         std::make_unique<engine::NullRenderBackend>());
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
   }
   IslandGame(const IslandGame&) = delete;
   IslandGame& operator=(const IslandGame&) = delete;
@@ -87,7 +77,8 @@ class IslandGame {
   engine::SceneObject& Stick() { return *stick_; }
 
  private:
-  std::filesystem::path folder_;
+  // Outlives the engine, whose last components may still save into it.
+  TempFolder folder_{"saltmere-bench"};
   engine::Engine engine_;
   engine::SceneObject* player_ = nullptr;
   engine::SceneObject* stick_ = nullptr;

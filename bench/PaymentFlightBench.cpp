@@ -32,6 +32,9 @@
 namespace {
 
 constexpr int32_t kPayment = 500;
+// A spot of the shore where the character standing on the fountain's pad is in no pile's or
+// bin's trigger, so that it only pays.
+constexpr glm::vec3 kOpenGround(3.0f, 0.0f, 7.5f);
 
 // The payment as a caller makes it: what is still owed, charged from the ledger at launch.
 class Payment {
@@ -110,7 +113,7 @@ void BM_BuilderPaymentFrame(benchmark::State& state) {
     return;
   }
   engine::Engine& engine = game.Engine();
-  const glm::vec3 at = game.Player().GetTransform().Position() + glm::vec3(0, 0, 3);
+  const glm::vec3 at = kOpenGround;
   engine::SceneObject* piece = engine.Service<engine::Templates>().InstantiateFromText(
       R"({"name": "BenchPiece", "components": [{"type": "CellInitializer"}],
           "children": [{"template": "DecorationSite", "name": "BenchFountain",

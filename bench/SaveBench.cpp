@@ -1,15 +1,21 @@
-// Saving and loading the progress record, stage by stage, for a new game's record (/0) and a
-// well-played game's with 300 saved scene objects (/1).
+// Saving and loading the progress record, stage by stage, for a new game's record (/0), a
+// well-played game's with 300 saved scene objects (/1) and the record a game that finished the
+// chain left (/2, what the autoplay bot's run wrote).
 //
-// The floor of a save is the record's own JSON stage plus OpenSSL alone doing AES-128-CBC and
-// Base64 of the same bytes, with the key at hand and every buffer ready; a load's is the same in
-// reverse. The stage counters are microseconds per call, timed in interleaved rounds of one run
-// so a busy neighbour slows them all alike: "vs_floor" is the whole (without the file) over the
-// floor, "cipher_vs_openssl" our cipher stage over OpenSSL's AES + Base64. The durable write
-// (write, fsync, rename, folder fsync) and the file read are rows of their own.
+// The floor of a save is what fast third-party code takes for the same bytes: RapidJSON writing
+// the record's text (pretty-printed, four spaces, from its own tree) plus OpenSSL alone doing
+// AES-128-CBC and Base64 of it, with the key at hand and every buffer ready; a load's is
+// RapidJSON parsing the text plus the same ciphers in reverse. The stage counters are
+// microseconds per call, timed in interleaved rounds of one run so a busy neighbour slows them
+// all alike: "vs_floor" is the whole (without the file) over the floor, "json_vs_rapidjson" the
+// record's own JSON stage over RapidJSON's, "cipher_vs_openssl" our cipher stage over OpenSSL's
+// AES + Base64. The durable write (write, fsync, rename, folder fsync) and the file read are rows
+// of their own.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
-#include <unistd.h>
+#include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
 
 #include <algorithm>
 #include <array>
@@ -27,6 +33,9 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/ProgressCipher.h"
 #include "engine/platform/SafeFile.h"
+#include "tests/support/FinishedChainRecord.h"
+#include "tests/support/StaticServices.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -47,9 +56,13 @@ void FillRecord(PlayerPrefsDataObject& record) {
   }
 }
 
-std::unique_ptr<PlayerPrefsDataObject> Copy(PlayerPrefsDataObject& record) {
+std::unique_ptr<PlayerPrefsDataObject> Parse(std::string_view json) {
   std::string error;
-  return PlayerPrefsDataObject::Parse(engine::JsonRecord::Write(record), error);
+  return PlayerPrefsDataObject::Parse(json, error);
+}
+
+std::unique_ptr<PlayerPrefsDataObject> Copy(PlayerPrefsDataObject& record) {
+  return Parse(engine::JsonRecord::Write(record));
 }
 
 // One record with the texts a save makes of it.
@@ -67,23 +80,24 @@ Sample MakeSample(std::unique_ptr<PlayerPrefsDataObject> record) {
   return sample;
 }
 
+// The game's static services as a fresh process has them, saving into `folder`: whatever the
+// benchmarks before left in them must not shape the new game's record.
+bool StartAfresh(const std::filesystem::path& folder) {
+  ResetStaticServices();
+  engine::DataFolder::SetPath(folder);
+  return true;
+}
+
 // One engine, store and data folder for the whole program; the store starts as a new game.
 class SaveWorld {
  public:
   SaveWorld() {
-    folder_ =
-        std::filesystem::temp_directory_path() / ("saltmere-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-    engine::DataFolder::SetPath(folder_);
     DataManager::Init();
     samples_[0] = MakeSample(Copy(*DataManager::PlayerData()));
     auto played = Copy(*DataManager::PlayerData());
     FillRecord(*played);
     samples_[1] = MakeSample(std::move(played));
-  }
-  ~SaveWorld() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    samples_[2] = MakeSample(Parse(kFinishedChainRecord));
   }
 
   const Sample& Get(const benchmark::State& state) const { return samples_.at(state.range(0)); }
@@ -93,9 +107,11 @@ class SaveWorld {
   }
 
  private:
+  // Made in this order, before the engine exists, and removed after it.
+  TempFolder folder_{"saltmere-bench-save"};
+  bool afresh_ = StartAfresh(folder_.Path());
   engine::Engine engine_;
-  std::filesystem::path folder_;
-  std::array<Sample, 2> samples_;
+  std::array<Sample, 3> samples_;
 };
 
 SaveWorld& World() {
@@ -158,6 +174,33 @@ class OpensslFloor {
   std::string base64_;
 };
 
+// RapidJSON with its tree of the record built beforehand: the writer writes the text the game
+// writes, the reader parses it into a tree of its own.
+class RapidJsonFloor {
+ public:
+  explicit RapidJsonFloor(const std::string& json) : json_(json) {
+    document_.Parse(json.data(), json.size());
+  }
+
+  std::string Write() const {
+    rapidjson::StringBuffer buffer;
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
+    document_.Accept(writer);
+    return {buffer.GetString(), buffer.GetSize()};
+  }
+  bool Parse() const {
+    rapidjson::Document document;
+    document.Parse(json_.data(), json_.size());
+    return !document.HasParseError();
+  }
+  // The floor counts only while it handles the very bytes the game does.
+  bool SameBytes() const { return !document_.HasParseError() && Write() == json_; }
+
+ private:
+  const std::string& json_;
+  rapidjson::Document document_;
+};
+
 using Work = std::function<void()>;
 
 double SecondsPerCall(const Work& work, int calls) {
@@ -188,26 +231,30 @@ std::vector<double> MedianMicroseconds(const std::vector<Work>& works) {
 
 // The pieces of one direction (save or load) to time side by side.
 struct Stages {
-  Work whole;  // the game's own path, without the file
-  Work json;   // the record's JSON stage: serialise, or parse
+  Work whole;      // the game's own path, without the file
+  Work json;       // the record's JSON stage: serialise, or parse
+  Work rapidJson;  // RapidJSON's write, or parse, of the same text
   Work opensslAes;
   Work opensslBase64;
   Work cipher;  // our cipher stage: AES and Base64 together
 };
 
 void ReportAgainstFloor(benchmark::State& state, const Stages& stages) {
-  const std::vector<double> us = MedianMicroseconds(
-      {stages.whole, stages.json, stages.opensslAes, stages.opensslBase64, stages.cipher});
-  const double openssl = us[2] + us[3];
-  const double floor = us[1] + openssl;
+  const std::vector<double> us =
+      MedianMicroseconds({stages.whole, stages.json, stages.rapidJson, stages.opensslAes,
+                          stages.opensslBase64, stages.cipher});
+  const double openssl = us[3] + us[4];
+  const double floor = us[2] + openssl;
   state.counters["whole_us"] = us[0];
   state.counters["json_us"] = us[1];
-  state.counters["openssl_aes_us"] = us[2];
-  state.counters["openssl_base64_us"] = us[3];
-  state.counters["cipher_us"] = us[4];
+  state.counters["rapidjson_us"] = us[2];
+  state.counters["openssl_aes_us"] = us[3];
+  state.counters["openssl_base64_us"] = us[4];
+  state.counters["cipher_us"] = us[5];
   state.counters["floor_us"] = floor;
   state.counters["vs_floor"] = us[0] / floor;
-  state.counters["cipher_vs_openssl"] = us[4] / openssl;
+  state.counters["json_vs_rapidjson"] = us[1] / us[2];
+  state.counters["cipher_vs_openssl"] = us[5] / openssl;
 }
 
 void ReportSizes(benchmark::State& state, const Sample& sample) {
@@ -222,6 +269,11 @@ void BM_Save(benchmark::State& state) {
   const auto save = [&] {
     benchmark::DoNotOptimize(DataManager::EncipherPlayerPrefs(*sample.record, error));
   };
+  const RapidJsonFloor rapidJson(sample.json);
+  if (!rapidJson.SameBytes()) {
+    state.SkipWithError("RapidJSON does not write the bytes the game writes");
+    return;
+  }
   bench::AllocationProbe allocations(state);
   for (auto _ : state) save();
   allocations.Report();
@@ -230,6 +282,7 @@ void BM_Save(benchmark::State& state) {
   ReportAgainstFloor(
       state, {.whole = save,
               .json = [&] { benchmark::DoNotOptimize(engine::JsonRecord::Write(*sample.record)); },
+              .rapidJson = [&] { benchmark::DoNotOptimize(rapidJson.Write()); },
               .opensslAes = [&] { benchmark::DoNotOptimize(openssl.Encrypt()); },
               .opensslBase64 = [&] { benchmark::DoNotOptimize(openssl.EncodeBase64()); },
               .cipher =
@@ -239,7 +292,7 @@ void BM_Save(benchmark::State& state) {
                   }});
   ReportSizes(state, sample);
 }
-BENCHMARK(BM_Save)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Save)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // Read back: decipher and parse, lookup tables included.
 void BM_Load(benchmark::State& state) {
@@ -248,6 +301,11 @@ void BM_Load(benchmark::State& state) {
   const auto load = [&] {
     benchmark::DoNotOptimize(DataManager::DecipherPlayerPrefs(sample.fileText, error));
   };
+  const RapidJsonFloor rapidJson(sample.json);
+  if (!rapidJson.SameBytes()) {
+    state.SkipWithError("RapidJSON does not read the bytes the game writes");
+    return;
+  }
   bench::AllocationProbe allocations(state);
   for (auto _ : state) load();
   allocations.Report();
@@ -257,6 +315,7 @@ void BM_Load(benchmark::State& state) {
       state,
       {.whole = load,
        .json = [&] { benchmark::DoNotOptimize(PlayerPrefsDataObject::Parse(sample.json, error)); },
+       .rapidJson = [&] { benchmark::DoNotOptimize(rapidJson.Parse()); },
        .opensslAes = [&] { benchmark::DoNotOptimize(openssl.Decrypt()); },
        .opensslBase64 = [&] { benchmark::DoNotOptimize(openssl.DecodeBase64()); },
        .cipher =
@@ -266,7 +325,7 @@ void BM_Load(benchmark::State& state) {
            }});
   ReportSizes(state, sample);
 }
-BENCHMARK(BM_Load)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Load)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // The durable write alone: temporary file, fsync, backup link, rename, folder fsync.
 void BM_SaveWrite(benchmark::State& state) {
@@ -282,7 +341,7 @@ void BM_SaveWrite(benchmark::State& state) {
       static_cast<double>(std::filesystem::file_size(path) +
                           std::filesystem::file_size(engine::SafeFile::BackupOf(path)));
 }
-BENCHMARK(BM_SaveWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SaveWrite)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The file read alone.
 void BM_LoadRead(benchmark::State& state) {
@@ -294,14 +353,14 @@ void BM_LoadRead(benchmark::State& state) {
     benchmark::DoNotOptimize(engine::SafeFile::Read(path, DataManager::kMaxFileBytes, error));
   state.counters["bytes_on_disk"] = static_cast<double>(std::filesystem::file_size(path));
 }
-BENCHMARK(BM_LoadRead)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadRead)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // What the player waits for: the game's whole save, disk included.
 void BM_SavePlayerPrefs(benchmark::State& state) {
   World().UseInStore(state);
   for (auto _ : state) benchmark::DoNotOptimize(DataManager::SavePlayerPrefs());
 }
-BENCHMARK(BM_SavePlayerPrefs)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SavePlayerPrefs)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The game's whole load of the progress file.
 void BM_LoadPlayerPrefs(benchmark::State& state) {
@@ -311,7 +370,7 @@ void BM_LoadPlayerPrefs(benchmark::State& state) {
   std::string error;
   for (auto _ : state) benchmark::DoNotOptimize(DataManager::ReadPlayerPrefsFile(path, error));
 }
-BENCHMARK(BM_LoadPlayerPrefs)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadPlayerPrefs)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // What deriving the key costs: the first save or load of a run pays it.
 void BM_KeyDerivation(benchmark::State& state) {

@@ -8,17 +8,12 @@
 
 namespace engine {
 
-namespace {
-
-constexpr int kIndent = 4;
-
-}  // namespace
-
 std::string JsonRecord::Write(const VisitFields& visitFields) {
-  nlohmann::ordered_json root;
-  JsonRecordWriter writer(root);
+  std::string text;
+  JsonRecordWriter writer(text);
   visitFields(writer);
-  return root.dump(kIndent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  writer.Finish();
+  return text;
 }
 
 bool JsonRecord::Read(std::string_view text, const VisitFields& visitFields, std::string& error) {

@@ -1,13 +1,15 @@
 #include "engine/assets/JsonRecordWriter.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
 namespace {
 
-using nlohmann::ordered_json;
+constexpr size_t kIndent = 4;
 
 // The shortest decimal text that reads back as the same float: 0.1f is written 0.1, not the
 // 0.10000000149011612 its double widening would print.
@@ -18,84 +20,159 @@ double ShortestDouble(float value) {
   return std::strtod(text, nullptr);
 }
 
-ordered_json Components(std::initializer_list<std::pair<const char*, float>> parts) {
-  ordered_json object = ordered_json::object();
-  for (const auto& [key, value] : parts) object[key] = ShortestDouble(value);
-  return object;
+// Bytes a JSON string holds as they are: printable ASCII other than the quote and backslash.
+bool Plain(std::string_view text) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x80 || c == '"' || c == '\\') return false;
+  }
+  return true;
 }
 
 }  // namespace
 
-JsonRecordWriter::JsonRecordWriter(ordered_json& root) {
-  root = ordered_json::object();
-  scopes_.push_back(&root);
+JsonRecordWriter::JsonRecordWriter(std::string& out) : out_(out) {
+  out_ += '{';
+  scopes_.push_back({.list = false, .empty = true});
 }
 
-ordered_json& JsonRecordWriter::Put(std::string_view name, ordered_json value) {
-  ordered_json& scope = *scopes_.back();
-  if (name.empty() && scope.is_array()) {
-    scope.push_back(std::move(value));
-    return scope.back();
+void JsonRecordWriter::Finish() {
+  Close();
+}
+
+void JsonRecordWriter::Member(std::string_view name) {
+  Scope& scope = scopes_.back();
+  if (scope.empty) {
+    out_ += '\n';
+    scope.empty = false;
+  } else {
+    out_ += ",\n";
   }
-  ordered_json& slot = scope[std::string(name)];
-  slot = std::move(value);
-  return slot;
+  out_.append(kIndent * scopes_.size(), ' ');
+  if (scope.list) return;
+  String(name);
+  out_ += ": ";
+}
+
+void JsonRecordWriter::Open(std::string_view name, bool list) {
+  Member(name);
+  out_ += list ? '[' : '{';
+  scopes_.push_back({.list = list, .empty = true});
+}
+
+void JsonRecordWriter::Close() {
+  const Scope scope = scopes_.back();
+  scopes_.pop_back();
+  if (!scope.empty) {
+    out_ += '\n';
+    out_.append(kIndent * scopes_.size(), ' ');
+  }
+  out_ += scope.list ? ']' : '}';
+}
+
+void JsonRecordWriter::Integer(int64_t value) {
+  char text[24];
+  const auto result = std::to_chars(text, text + sizeof(text), value);
+  out_.append(text, static_cast<size_t>(result.ptr - text));
+}
+
+// The library's own formatting of the widened value (1.0 for one, exponents past 1e15), so the
+// text stays what the file has always held; what has no JSON number is null.
+void JsonRecordWriter::Float(float value) {
+  const double widened = ShortestDouble(value);
+  if (!std::isfinite(widened)) {
+    out_ += "null";
+    return;
+  }
+  char text[64];
+  char* end = nlohmann::detail::to_chars(text, text + sizeof(text), widened);
+  out_.append(text, static_cast<size_t>(end - text));
+}
+
+// Text that needs escaping, or may not be valid UTF-8 (written with U+FFFD in place of the bad
+// bytes), goes through the library, which is rare in a record and keeps it exact.
+void JsonRecordWriter::String(std::string_view text) {
+  if (!Plain(text)) {
+    out_ += nlohmann::json(std::string(text))
+                .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return;
+  }
+  out_ += '"';
+  out_ += text;
+  out_ += '"';
+}
+
+void JsonRecordWriter::Components(std::string_view name,
+                                  std::initializer_list<std::pair<char, float>> parts) {
+  Open(name, false);
+  for (const auto& [key, value] : parts) {
+    Member(std::string_view(&key, 1));
+    Float(value);
+  }
+  Close();
 }
 
 void JsonRecordWriter::Field(std::string_view name, bool& value) {
-  Put(name, value);
+  Member(name);
+  out_ += value ? "true" : "false";
 }
 void JsonRecordWriter::Field(std::string_view name, int32_t& value) {
-  Put(name, value);
+  Member(name);
+  Integer(value);
 }
 void JsonRecordWriter::Field(std::string_view name, float& value) {
-  Put(name, ShortestDouble(value));
+  Member(name);
+  Float(value);
 }
 void JsonRecordWriter::Field(std::string_view name, std::string& value) {
-  Put(name, value);
+  Member(name);
+  String(value);
 }
 void JsonRecordWriter::Field(std::string_view name, glm::vec2& value) {
-  Put(name, Components({{"x", value.x}, {"y", value.y}}));
+  Components(name, {{'x', value.x}, {'y', value.y}});
 }
 void JsonRecordWriter::Field(std::string_view name, glm::vec3& value) {
-  Put(name, Components({{"x", value.x}, {"y", value.y}, {"z", value.z}}));
+  Components(name, {{'x', value.x}, {'y', value.y}, {'z', value.z}});
 }
 void JsonRecordWriter::Field(std::string_view name, glm::vec4& value) {
-  Put(name, Components({{"x", value.x}, {"y", value.y}, {"z", value.z}, {"w", value.w}}));
+  Components(name, {{'x', value.x}, {'y', value.y}, {'z', value.z}, {'w', value.w}});
 }
 void JsonRecordWriter::Field(std::string_view name, glm::quat& value) {
-  Put(name, Components({{"x", value.x}, {"y", value.y}, {"z", value.z}, {"w", value.w}}));
+  Components(name, {{'x', value.x}, {'y', value.y}, {'z', value.z}, {'w', value.w}});
 }
 void JsonRecordWriter::Field(std::string_view name, Color& value) {
-  Put(name, Components({{"r", value.r}, {"g", value.g}, {"b", value.b}, {"a", value.a}}));
+  Components(name, {{'r', value.r}, {'g', value.g}, {'b', value.b}, {'a', value.a}});
 }
 
 void JsonRecordWriter::EnumField(std::string_view name, int64_t& value,
                                  std::span<const EnumEntry>) {
-  Put(name, value);
+  Member(name);
+  Integer(value);
 }
 
 void JsonRecordWriter::RecordField(std::string_view name,
                                    const std::function<void()>& visitFields) {
-  scopes_.push_back(&Put(name, ordered_json::object()));
+  Open(name, false);
   visitFields();
-  scopes_.pop_back();
+  Close();
 }
 
 void JsonRecordWriter::ListField(std::string_view name, size_t currentSize,
                                  const std::function<void(size_t)>&,
                                  const std::function<void(size_t)>& visitElement) {
-  scopes_.push_back(&Put(name, ordered_json::array()));
+  Open(name, true);
   for (size_t i = 0; i < currentSize; ++i) visitElement(i);
-  scopes_.pop_back();
+  Close();
 }
 
 void JsonRecordWriter::ReferenceField(std::string_view name, ReferenceBinder) {
-  Put(name, nullptr);
+  Member(name);
+  out_ += "null";
 }
 
 void JsonRecordWriter::AssetField(std::string_view name, std::string_view, AssetBinder) {
-  Put(name, nullptr);
+  Member(name);
+  out_ += "null";
 }
 
 void JsonRecordWriter::RejectField(std::string_view, std::string) {}

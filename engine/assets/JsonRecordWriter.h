@@ -1,16 +1,22 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/FieldVisitor.h"
 
 namespace engine {
 
-// Builds the ordered JSON tree of a record's declared fields.
+// Writes a record's declared fields straight to text, in the layout nlohmann-json's dump(4) gives
+// an ordered tree of them (the progress file's layout): one member per line, four spaces a level,
+// "{}" and "[]" when empty. Building that tree first cost most of a save.
 class JsonRecordWriter final : public FieldVisitor {
  public:
-  explicit JsonRecordWriter(nlohmann::ordered_json& root);
+  // Opens the record's object at the end of `out`.
+  explicit JsonRecordWriter(std::string& out);
+  // Closes it; nothing may be written after.
+  void Finish();
 
   using FieldVisitor::Field;
   void Field(std::string_view name, bool& value) override;
@@ -35,10 +41,23 @@ class JsonRecordWriter final : public FieldVisitor {
   void RejectField(std::string_view name, std::string reason) override;
 
  private:
-  // Inside a list the name is empty and the value is appended.
-  nlohmann::ordered_json& Put(std::string_view name, nlohmann::ordered_json value);
+  struct Scope {
+    bool list;
+    bool empty;
+  };
 
-  std::vector<nlohmann::ordered_json*> scopes_;
+  // Starts a member of the innermost scope: its separator, indentation and, in an object, its
+  // key. Inside a list the name is empty.
+  void Member(std::string_view name);
+  void Open(std::string_view name, bool list);
+  void Close();
+  void Integer(int64_t value);
+  void Float(float value);
+  void String(std::string_view text);
+  void Components(std::string_view name, std::initializer_list<std::pair<char, float>> parts);
+
+  std::string& out_;
+  std::vector<Scope> scopes_;
 };
 
 }  // namespace engine

@@ -116,10 +116,11 @@ class ContentAudit {
   };
 
   static nlohmann::ordered_json FieldsOf(const engine::Component& component) {
-    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
-    engine::JsonRecordWriter writer(fields);
+    std::string text;
+    engine::JsonRecordWriter writer(text);
     const_cast<engine::Component&>(component).Fields(writer);
-    return fields;
+    writer.Finish();
+    return nlohmann::ordered_json::parse(text);
   }
 
   static std::string Where(const Island& island, const engine::SceneObject& level) {
