@@ -59,7 +59,7 @@ std::string EquipmentName(EquipmentType type) {
 // refusing the player.
 void AddMissingDefaultEquipment(PlayerPrefsDataObject& record) {
   for (const auto& fallback : DefaultEquipment()) {
-    if (record.Equipments.count(fallback->Type)) continue;
+    if (record.Equipments.contains(fallback->Type)) continue;
     Warn("Saved EquipmentList has no " + EquipmentName(fallback->Type) +
          " entry; it starts at the default level " + std::to_string(fallback->Level));
     record.EquipmentList.push_back(fallback);

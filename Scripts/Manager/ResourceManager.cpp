@@ -32,9 +32,9 @@ constexpr int32_t kLastKind = static_cast<int32_t>(ResourceType::ORGANIC);
 
 // A count after a change: at most the int32 range instead of wrapping round (a saved 2147483647
 // plus 5 stays 2147483647 rather than become a large debt in the file), and never below 0.
-int32_t ChangedCount(int32_t count, int64_t change) {
+int32_t ChangedCount(int32_t held, int64_t change) {
   return static_cast<int32_t>(
-      std::clamp<int64_t>(count + change, 0, std::numeric_limits<int32_t>::max()));
+      std::clamp<int64_t>(held + change, 0, std::numeric_limits<int32_t>::max()));
 }
 
 // The player can never owe a resource: a negative saved count (an edited file) is 0.

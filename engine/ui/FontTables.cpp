@@ -334,7 +334,7 @@ class Check {
 }  // namespace
 
 std::string FontTables::Problem(const std::vector<uint8_t>& bytes) {
-  const std::string problem = Check(bytes).Run();
+  std::string problem = Check(bytes).Run();
   if (problem.empty() || problem == kNotAFont) return problem;
   return "a damaged TrueType font: " + problem;
 }

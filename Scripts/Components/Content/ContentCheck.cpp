@@ -63,11 +63,14 @@ int32_t TotalCost(const InvestRecord& invest) {
 
 std::string ContentCheck::PathOf(const engine::SceneObject& object,
                                  const engine::SceneObject& root) {
-  std::string path = object.Name();
+  std::vector<const std::string*> names{&object.Name()};
   for (const engine::SceneObject* at = &object; at != &root && at->Parent();) {
     at = at->Parent();
-    path = at->Name() + "/" + path;
+    names.push_back(&at->Name());
   }
+  std::string path;
+  for (auto name = names.rbegin(); name != names.rend(); ++name)
+    path.append(path.empty() ? "" : "/").append(**name);
   return path;
 }
 
