@@ -250,7 +250,8 @@ void PhysicsWorld::FixedStep(float) {
     // A building that rises where a character stands puts it beside the building, not inside.
     const std::vector<Collider*> members = members_;
     for (Collider* member : members)
-      if (auto* character = dynamic_cast<CharacterController*>(member)) character->PushOutOfSolids();
+      if (auto* character = dynamic_cast<CharacterController*>(member))
+        character->PushOutOfSolids();
     SyncAll();
   }
   bullet_->world.performDiscreteCollisionDetection();
