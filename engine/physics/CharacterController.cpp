@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "engine/assets/FieldVisitor.h"
@@ -55,6 +56,7 @@ glm::vec3 CharacterController::CapsuleCenter() const {
 
 void CharacterController::Move(glm::vec3 motion) {
   if (!IsActiveAndEnabled()) return;
+  PushOutOfSolids();
   const glm::vec3 start = CapsuleCenter();
   // Level first, then vertical: gravity pressing onto a rounded edge must not push the capsule
   // back off it.
@@ -140,6 +142,37 @@ bool CharacterController::WalkableBeyond(glm::vec3 edge, glm::vec3 level) const 
   const auto top =
       Engine::Current().Service<PhysicsWorld>().Raycast(from, {0, -1, 0}, 2.0f * kProbeHeight);
   return top && top->collider != this && top->normal.y >= std::cos(glm::radians(slopeLimit_));
+}
+
+bool CharacterController::PushOutOfSolids() {
+  if (!IsActiveAndEnabled()) return false;
+  PhysicsWorld& world = Engine::Current().Service<PhysicsWorld>();
+  const glm::vec3 centre = CapsuleCenter();
+  if (world.CapsuleDepth(radius_, height_, centre, this) <= kStuckDepth) return false;
+  for (float reach = kPushOutStep; reach <= kPushOutReach; reach += kPushOutStep) {
+    for (int i = 0; i < kPushOutDirections; ++i) {
+      const float angle = glm::two_pi<float>() * static_cast<float>(i) / kPushOutDirections;
+      const glm::vec3 place = centre + reach * glm::vec3(std::cos(angle), 0.0f, std::sin(angle));
+      if (!FreePlace(place)) continue;
+      GetTransform().SetPosition(GetTransform().Position() + (place - centre));
+      velocity_ = glm::vec3(0.0f);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CharacterController::FreePlace(glm::vec3 centre) const {
+  PhysicsWorld& world = Engine::Current().Service<PhysicsWorld>();
+  // The skin's gap is not a touch; anything deeper is.
+  if (world.CapsuleDepth(radius_ + skinWidth_ * 0.5f, height_, centre, this) > 0.0f) return false;
+  const float feet = centre.y - height_ * 0.5f;
+  const float drop = centre.y - feet + stepOffset_ + skinWidth_;
+  for (const RaycastHit& hit : world.RaycastAll(centre, {0, -1, 0}, drop)) {
+    if (hit.collider == this || hit.collider->IsTrigger()) continue;
+    return hit.normal.y >= std::cos(glm::radians(slopeLimit_));
+  }
+  return false;
 }
 
 }  // namespace engine

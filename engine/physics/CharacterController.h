@@ -36,6 +36,9 @@ class CharacterController : public Collider {
   void Move(glm::vec3 motion);
   // The displacement of the last move over the step it happened in.
   glm::vec3 Velocity() const { return velocity_; }
+  // When solid colliders stand where the capsule is (a building went up around it), moves it to
+  // the nearest free place beside them at the same height, with ground under it. True if moved.
+  bool PushOutOfSolids();
   bool IsGrounded() const { return grounded_; }
 
  protected:
@@ -46,6 +49,12 @@ class CharacterController : public Collider {
 
  private:
   static constexpr int kSlideIterations = 4;
+  // Sunk deeper than this into a solid, the capsule is inside it rather than touching it.
+  static constexpr float kStuckDepth = 0.1f;
+  // The places tried around a stuck capsule: rings this far apart, out to kPushOutReach.
+  static constexpr float kPushOutStep = 0.25f;
+  static constexpr float kPushOutReach = 8.0f;
+  static constexpr int kPushOutDirections = 16;
 
   enum class SlideMode {
     // Walking: steep surfaces are walls, walkable ones lead up.
@@ -72,6 +81,8 @@ class CharacterController : public Collider {
   SlideResult TryStepUp(glm::vec3 start, glm::vec3 level, const SlideResult& plain) const;
   // Whether the surface just past a ledge's edge, on the way along level, is walkable.
   bool WalkableBeyond(glm::vec3 edge, glm::vec3 level) const;
+  // Whether the capsule fits at that centre, clear of solids and over walkable ground.
+  bool FreePlace(glm::vec3 centre) const;
 
   float radius_ = 0.5f;
   float height_ = 2.0f;

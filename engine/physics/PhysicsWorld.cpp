@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/CapsuleShape.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -119,6 +120,33 @@ class SolidSweepCallback : public btCollisionWorld::ClosestConvexResultCallback 
   const btCollisionObject* self_;
 };
 
+// The deepest penetration into a solid collider other than the probe's own object's.
+class SolidDepthCallback : public btCollisionWorld::ContactResultCallback {
+ public:
+  explicit SolidDepthCallback(const btCollisionObject* self) : self_(self) {
+    m_collisionFilterGroup = kQueryGroup;
+  }
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* body = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (body == self_ || !body->hasContactResponse() || !body->getUserPointer()) return false;
+    if (self_ && &ColliderOf(body)->GetSceneObject() == &ColliderOf(self_)->GetSceneObject())
+      return false;
+    return ContactResultCallback::needsCollision(proxy);
+  }
+
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    depth = std::max(depth, static_cast<float>(-point.getDistance()));
+    return 0;
+  }
+
+  float depth = 0.0f;
+
+ private:
+  const btCollisionObject* self_;
+};
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {}
@@ -137,6 +165,7 @@ void PhysicsWorld::Add(Collider& collider) {
   collider.world_ = this;
   colliders_.emplace(collider.GetInstanceID(), &collider);
   members_.push_back(&collider);
+  if (!collider.IsTrigger() && !collider.MovesByItself()) solidAppeared_ = true;
 }
 
 void PhysicsWorld::AddBody(Collider& collider) {
@@ -216,6 +245,15 @@ void PhysicsWorld::Sync(Collider& collider) {
 
 void PhysicsWorld::FixedStep(float) {
   SyncAll();
+  if (solidAppeared_) {
+    solidAppeared_ = false;
+    // A building that rises where a character stands puts it beside the building, not inside.
+    const std::vector<Collider*> members = members_;
+    for (Collider* member : members)
+      if (auto* character = dynamic_cast<CharacterController*>(member))
+        character->PushOutOfSolids();
+    SyncAll();
+  }
   bullet_->world.performDiscreteCollisionDetection();
   const std::vector<PairKey>& current = CurrentOverlaps();
   DeliverExits(current);
@@ -319,6 +357,18 @@ std::optional<SweepHit> PhysicsWorld::SweepCapsule(float radius, float height, g
   if (!found.hasHit()) return std::nullopt;
   return SweepHit{ColliderOf(found.m_hitCollisionObject), ToGlm(found.m_hitPointWorld),
                   glm::normalize(ToGlm(found.m_hitNormalWorld)), found.m_closestHitFraction};
+}
+
+float PhysicsWorld::CapsuleDepth(float radius, float height, glm::vec3 centre,
+                                 const Collider* self) {
+  SyncAll();
+  btCollisionObject probe;
+  auto shape = MakeCapsuleShape(radius, height);
+  probe.setCollisionShape(shape.get());
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(centre)));
+  SolidDepthCallback found(self ? &self->Body() : nullptr);
+  bullet_->world.contactTest(&probe, found);
+  return found.depth;
 }
 
 }  // namespace engine

@@ -60,6 +60,9 @@ class PhysicsWorld : public EngineService {
   // colliders, ignoring `self`.
   std::optional<SweepHit> SweepCapsule(float radius, float height, glm::vec3 from, glm::vec3 to,
                                        const Collider* self);
+  // How deep an upright capsule at that centre sinks into the solid colliders around it (the
+  // deepest one), 0 when it touches none; `self` and its object's other colliders are ignored.
+  float CapsuleDepth(float radius, float height, glm::vec3 centre, const Collider* self);
 
  private:
   friend class Collider;
@@ -90,6 +93,8 @@ class PhysicsWorld : public EngineService {
   // whether there is anything to do.
   bool fieldsChanged_ = false;
   uint64_t syncedAt_ = 0;
+  // A solid collider was switched on since the last step: a character may stand inside it.
+  bool solidAppeared_ = false;
 };
 
 }  // namespace engine

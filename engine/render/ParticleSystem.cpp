@@ -120,7 +120,7 @@ void ParticleSystem::OnCreate() {
 
 void ParticleSystem::OnEnable() {
   Renderer::OnEnable();
-  if (playOnAwake_) Play();
+  if (playOnAwake_) StartCycle();
 }
 
 void ParticleSystem::OnDisable() {
@@ -130,6 +130,10 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Play() {
+  for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>()) system->StartCycle();
+}
+
+void ParticleSystem::StartCycle() {
   if (emitting_) return;
   playing_ = true;
   emitting_ = true;

@@ -60,7 +60,8 @@ class ParticleSystem : public Renderer {
 
   void Fields(FieldVisitor& v) override;
 
-  // Starts a cycle from its beginning unless one is running; live particles stay.
+  // Starts a cycle from its beginning unless one is running; live particles stay. The systems on
+  // the active objects below start with it, so one effect can be several (a firework's shells).
   void Play();
   // Ends emission; the live particles finish their lives.
   void Stop();
@@ -126,6 +127,8 @@ class ParticleSystem : public Renderer {
   void Submit(RenderFrame& frame) const override;
 
  private:
+  // Play for this system alone.
+  void StartCycle();
   void Simulate(float dt);
   void AdvanceCycle(float dt);
   // Rate and bursts over [from, to) of the cycle.

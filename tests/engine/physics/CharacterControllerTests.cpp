@@ -198,3 +198,45 @@ TEST_F(CharacterControllerTest, ADisabledControllerDoesNotMove) {
 }
 
 }  // namespace
+
+namespace {
+
+// A solid that is switched on where a standing character is (a building going up around it)
+// puts the character at the nearest free place beside it, on ground, without it moving itself.
+TEST_F(CharacterControllerTest, ABoxSwitchedOnAroundItPutsItAtTheNearestFreePlaceBeside) {
+  struct Case {
+    const char* what;
+    glm::vec3 boxAt;
+    // The side the character must leave by, on the ground plane.
+    glm::vec3 side;
+  };
+  const Case cases[] = {
+      {"off centre: out by the near side", {0.6f, 1, 0}, {-1, 0, 0}},
+      {"a wall on the near side: out by the next nearest", {0.6f, 1, 0.4f}, {0, 0, -1}},
+  };
+  Floor();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SceneObject* wall = c.boxAt.z != 0.0f ? &Block("Wall", {-2.4f, 1, 0}, {1, 4, 20}) : nullptr;
+    SceneObject& character = Character({0, 0, 0});
+    StepFor(0.1f);
+    SceneObject& building = Block("Building", c.boxAt, {3, 2, 3});
+    building.SetActive(false);
+    StepFor(0.1f);
+    building.SetActive(true);
+    StepFor(0.1f);
+    const glm::vec3 p = character.GetTransform().Position();
+    const glm::vec3 fromBox = p - glm::vec3(c.boxAt.x, 0, c.boxAt.z);
+    // Clear of the box by the radius, along the side it left by, and no farther than a step.
+    const float out = glm::dot(fromBox, c.side);
+    EXPECT_GE(out, 1.5f + 0.5f - 0.01f) << "at " << p.x << ", " << p.z;
+    EXPECT_LE(out, 1.5f + 0.5f + 0.35f) << "at " << p.x << ", " << p.z;
+    EXPECT_NEAR(p.y, 0.0f, 0.01f) << "on the ground";
+    if (wall) Scene().Destroy(*wall);
+    Scene().Destroy(building);
+    Scene().Destroy(character);
+    Step(1, kStep);
+  }
+}
+
+}  // namespace
