@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/vector_relational.hpp>
 #include <limits>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "engine/render/GlesProgram.h"
 #include "engine/render/GlesSampleResolve.h"
 #include "engine/render/GlesShaders.h"
+#include "engine/render/GlesShadowMap.h"
 #include "engine/render/GlesTextureCache.h"
 #include "engine/render/ShadowFrustum.h"
 
@@ -30,6 +33,24 @@ constexpr float kCasterReach = 60.0f;
 // Caches let go of what nobody holds any more this often, in frames.
 constexpr int kPruneInterval = 300;
 constexpr GLenum kShadowUnit = GL_TEXTURE1;
+constexpr GLenum kMovingShadowUnit = GL_TEXTURE2;
+// A view that needs more ground than the static map holds at the texel size asked gets coarser
+// texels, in these steps, so the map is not redrawn for every small change of the view.
+constexpr float kTexelStep = GlesRenderBackend::kShadowTexel / 8.0f;
+// The moving casters' map grows and shrinks in these steps; the frame draws into as much of it
+// as it needs.
+constexpr int kMovingMapStep = 256;
+
+// The box from `low` to `high` after `m`, as a box again.
+void BoxUnder(const glm::mat4& m, glm::vec3 low, glm::vec3 high, glm::vec3& outLow,
+              glm::vec3& outHigh) {
+  const glm::vec3 centre = glm::vec3(m * glm::vec4((low + high) * 0.5f, 1.0f));
+  const glm::vec3 half = (high - low) * 0.5f;
+  glm::vec3 reach(0.0f);
+  for (int axis = 0; axis < 3; ++axis) reach += glm::abs(glm::vec3(m[axis])) * half[axis];
+  outLow = centre - reach;
+  outHigh = centre + reach;
+}
 
 // Whether any of the box may be seen: false only when all eight corners lie beyond one plane of
 // the view volume (clip space), so a box across a corner of the view is kept.
@@ -222,16 +243,33 @@ struct GlesRenderBackend::State {
   GlesProgram outline;
   GlesProgram unlit;
   GLuint instanceBuffer = 0;
-  GLuint shadowFramebuffer = 0;
-  GLuint shadowMap = 0;
-  int shadowMapSize = 0;
-  bool shadowMapBroken = false;
+  // What stands still, anchored to the world and drawn when it changes or the view leaves it.
+  GlesShadowMap staticMap;
+  struct {
+    glm::mat4 lightViewProjection{1.0f};
+    // The middle of the map in the light's space.
+    glm::vec3 anchor{0.0f};
+    glm::vec3 lightDirection{0.0f};
+    float texel = 0.0f;
+    uint64_t version = 0;
+    bool drawn = false;
+  } staticShadows;
+  // What moves, fitted around it each frame.
+  GlesShadowMap movingMap;
+  struct {
+    glm::mat4 lightViewProjection{1.0f};
+    float texel = 0.0f;
+    // The part of the map's side the frame drew into.
+    float scale = 1.0f;
+    bool on = false;
+  } movingShadows;
   Stream<Vertex> world;
   Stream<UiVertex> ui;
   std::vector<InstanceData> instances;
   std::vector<Group> opaque;
   std::vector<Group> opaquePlain;
-  std::vector<Group> casters;
+  std::vector<Group> staticCasters;
+  std::vector<Group> movingCasters;
   std::vector<Group> outlines;
   std::vector<size_t> order;
   int framesSincePrune = 0;
@@ -253,6 +291,7 @@ struct GlesRenderBackend::State {
     for (const GlesProgram* p : {&lit, &litPlain}) {
       glUseProgram(p->Id());
       glUniform1i(p->Uniform("uShadowMap"), 1);
+      glUniform1i(p->Uniform("uMovingShadowMap"), 2);
     }
     glUseProgram(0);
   }
@@ -260,12 +299,8 @@ struct GlesRenderBackend::State {
     glDeleteBuffers(1, &instanceBuffer);
     world.Destroy();
     ui.Destroy();
-    if (shadowFramebuffer) glDeleteFramebuffers(1, &shadowFramebuffer);
-    if (shadowMap) glDeleteTextures(1, &shadowMap);
   }
 
-  // A shadow map of `size` texels a side, made anew when the size changes.
-  bool EnsureShadowMap(int size);
   // The lowest and highest world y of the opaque meshes, one cache look-up per group.
   glm::vec2 DrawnHeights(const std::vector<MeshInstance>& items);
   // The lit pass draws only what may be seen from viewProjection; shadow casters all stay, as
@@ -274,51 +309,34 @@ struct GlesRenderBackend::State {
   template <class Item>
   void DrawGroups(const std::vector<Item>& items, const std::vector<Group>& groups, bool textured,
                   RenderStats& stats);
-  void DrawShadowMap(const std::vector<MeshInstance>& items, const glm::mat4& lightViewProjection,
-                     RenderStats& stats);
+  // Depths of `groups` from the light into the map bound last.
+  void DrawCasters(const std::vector<MeshInstance>& items, const std::vector<Group>& groups,
+                   const glm::mat4& lightViewProjection, RenderStats& stats);
+  // Keeps the static map where it is while it holds `needed` and the static casters stand,
+  // else places and draws it anew. False when there can be no shadows.
+  bool PlaceStaticShadows(const RenderFrame& frame, const glm::mat4& lightView,
+                          glm::vec3 lightDirection, const ShadowFrustum::Sphere& needed,
+                          RenderStats& stats);
+  // Fits the moving map around the moving casters whose shadows may fall in `needed`.
+  void DrawMovingShadows(const std::vector<MeshInstance>& items, const glm::mat4& lightView,
+                         const ShadowFrustum::Sphere& needed, RenderStats& stats);
   // Makes a lit program current with the frame's view, light and shadow map.
   void UseLit(const GlesProgram& program, const RenderLight& light, const glm::mat4& viewProjection,
-              const glm::mat4& lightViewProjection, bool shadows);
-  void DrawLit(const RenderFrame& frame, const glm::mat4& viewProjection,
-               const glm::mat4& lightViewProjection, bool shadows, RenderStats& stats);
+              bool shadows);
+  void DrawLit(const RenderFrame& frame, const glm::mat4& viewProjection, bool shadows,
+               RenderStats& stats);
   void DrawWorldGeometry(const std::vector<WorldGeometry>& items, RenderStats& stats);
   void DrawUi(const std::vector<UiBatch>& batches, bool worldSpace, RenderStats& stats);
   void ReportBadGeometry(const char* what);
 };
-
-bool GlesRenderBackend::State::EnsureShadowMap(int size) {
-  if (shadowMapBroken) return false;
-  if (shadowMap && size == shadowMapSize) return true;
-  if (!shadowMap) glGenTextures(1, &shadowMap);
-  shadowMapSize = size;
-  glBindTexture(GL_TEXTURE_2D, shadowMap);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
-               GL_UNSIGNED_INT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  if (!shadowFramebuffer) glGenFramebuffers(1, &shadowFramebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
-  const GLenum none = GL_NONE;
-  glDrawBuffers(1, &none);
-  glReadBuffer(GL_NONE);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    Log::Error("the shadow map cannot be drawn into on this GPU; drawing without shadows");
-    shadowMapBroken = true;
-  }
-  return !shadowMapBroken;
-}
 
 void GlesRenderBackend::State::BuildGroups(const RenderFrame& frame,
                                            const glm::mat4& viewProjection) {
   instances.clear();
   opaque.clear();
   opaquePlain.clear();
-  casters.clear();
+  staticCasters.clear();
+  movingCasters.clear();
   outlines.clear();
   auto group = [this](const auto& items, auto include, auto keyOf, auto instanceOf,
                       std::vector<Group>& groups) {
@@ -356,8 +374,11 @@ void GlesRenderBackend::State::BuildGroups(const RenderFrame& frame,
       frame.meshes, [&](const MeshInstance& m) { return m.texture.Empty() && seen(m); }, byMesh,
       meshInstance, opaquePlain);
   group(
-      frame.meshes, [](const MeshInstance& m) { return m.castShadows; }, byMesh, meshInstance,
-      casters);
+      frame.meshes, [](const MeshInstance& m) { return m.castShadows && m.isStatic; }, byMesh,
+      meshInstance, staticCasters);
+  group(
+      frame.meshes, [](const MeshInstance& m) { return m.castShadows && !m.isStatic; }, byMesh,
+      meshInstance, movingCasters);
   group(
       frame.outlines, always, byMesh,
       [](const OutlineInstance& o) {
@@ -375,15 +396,11 @@ glm::vec2 GlesRenderBackend::State::DrawnHeights(const std::vector<MeshInstance>
     for (const Group& g : *groups) {
       const GlesMesh* gpu = meshes.Get(items[g.item].mesh);
       if (!gpu) continue;
-      const glm::vec3 centre = (gpu->low + gpu->high) * 0.5f;
-      const glm::vec3 half = (gpu->high - gpu->low) * 0.5f;
       for (size_t i = g.first; i < g.first + static_cast<size_t>(g.count); ++i) {
-        // The box's vertical reach under the model matrix: centre's height plus each half-axis's.
-        const glm::mat4& model = instances[i].model;
-        const float y = (model * glm::vec4(centre, 1.0f)).y;
-        const float reach = std::abs(model[0][1]) * half.x + std::abs(model[1][1]) * half.y +
-                            std::abs(model[2][1]) * half.z;
-        heights = {std::min(heights.x, y - reach), std::max(heights.y, y + reach)};
+        glm::vec3 low;
+        glm::vec3 high;
+        BoxUnder(instances[i].model, gpu->low, gpu->high, low, high);
+        heights = {std::min(heights.x, low.y), std::max(heights.y, high.y)};
       }
     }
   }
@@ -413,13 +430,10 @@ void GlesRenderBackend::State::DrawGroups(const std::vector<Item>& items,
   }
 }
 
-void GlesRenderBackend::State::DrawShadowMap(const std::vector<MeshInstance>& items,
-                                             const glm::mat4& lightViewProjection,
-                                             RenderStats& stats) {
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
-  glViewport(0, 0, shadowMapSize, shadowMapSize);
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
+void GlesRenderBackend::State::DrawCasters(const std::vector<MeshInstance>& items,
+                                           const std::vector<Group>& groups,
+                                           const glm::mat4& lightViewProjection,
+                                           RenderStats& stats) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   // Both sides cast, so open meshes (planes) shadow too; the offset keeps surfaces off themselves.
@@ -429,27 +443,117 @@ void GlesRenderBackend::State::DrawShadowMap(const std::vector<MeshInstance>& it
   glUseProgram(shadow.Id());
   glUniformMatrix4fv(shadow.Uniform("uLightViewProjection"), 1, GL_FALSE,
                      glm::value_ptr(lightViewProjection));
-  DrawGroups(items, casters, false, stats);
+  DrawGroups(items, groups, false, stats);
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+bool GlesRenderBackend::State::PlaceStaticShadows(const RenderFrame& frame,
+                                                  const glm::mat4& lightView,
+                                                  glm::vec3 lightDirection,
+                                                  const ShadowFrustum::Sphere& needed,
+                                                  RenderStats& stats) {
+  if (!staticMap.Ensure(kLargestShadowMap)) return false;
+  auto& kept = staticShadows;
+  const glm::vec3 centre = glm::vec3(lightView * glm::vec4(needed.centre, 1.0f));
+  const float side = static_cast<float>(kLargestShadowMap);
+  const float least = std::max(kShadowTexel, 2.0f * needed.radius / side);
+  const bool texelFits = kept.texel >= least && kept.texel <= least + 2.0f * kTexelStep;
+  const float half = 0.5f * side * kept.texel;
+  const glm::vec3 off = glm::abs(centre - kept.anchor) + needed.radius;
+  const bool holds = kept.drawn && texelFits && kept.lightDirection == lightDirection &&
+                     off.x <= half && off.y <= half && off.z <= half;
+  if (holds && kept.version == frame.staticVersion) return true;
+  if (!holds) {
+    // Centred on the view's needs, on the texel grid: the most room to walk before the next move.
+    const float texel = std::ceil(least / kTexelStep) * kTexelStep;
+    kept.texel = texel;
+    kept.anchor = glm::vec3(glm::floor(glm::vec2(centre) / texel) * texel, centre.z);
+    kept.lightDirection = lightDirection;
+    const float h = 0.5f * side * texel;
+    // Receivers anywhere over the map's ground, casters up to the reach towards the light.
+    kept.lightViewProjection =
+        ShadowFrustum::Box(lightView, kept.anchor - glm::vec3(h, h, 2 * h),
+                           kept.anchor + glm::vec3(h, h, 2 * h + kCasterReach));
+  }
+  kept.version = frame.staticVersion;
+  kept.drawn = true;
+  staticMap.Begin(kLargestShadowMap);
+  DrawCasters(frame.meshes, staticCasters, kept.lightViewProjection, stats);
+  stats.staticShadowsDrawn = true;
+  return true;
+}
+
+void GlesRenderBackend::State::DrawMovingShadows(const std::vector<MeshInstance>& items,
+                                                 const glm::mat4& lightView,
+                                                 const ShadowFrustum::Sphere& needed,
+                                                 RenderStats& stats) {
+  movingShadows.on = false;
+  const glm::vec2 centre = glm::vec2(lightView * glm::vec4(needed.centre, 1.0f));
+  const float depth = (lightView * glm::vec4(needed.centre, 1.0f)).z;
+  glm::vec3 low(std::numeric_limits<float>::max());
+  glm::vec3 high(std::numeric_limits<float>::lowest());
+  for (const Group& g : movingCasters) {
+    const GlesMesh* gpu = meshes.Get(items[g.item].mesh);
+    if (!gpu) continue;
+    for (size_t i = g.first; i < g.first + static_cast<size_t>(g.count); ++i) {
+      glm::vec3 a;
+      glm::vec3 b;
+      BoxUnder(lightView * instances[i].model, gpu->low, gpu->high, a, b);
+      // Its shadow falls straight down the light, so one off to the side never reaches the view.
+      if (glm::any(glm::greaterThan(glm::vec2(a), centre + needed.radius)) ||
+          glm::any(glm::lessThan(glm::vec2(b), centre - needed.radius)))
+        continue;
+      low = glm::min(low, a);
+      high = glm::max(high, b);
+    }
+  }
+  if (low.x > high.x) return;
+  float texel = kShadowTexel;
+  // On the world's texel grid, a texel to spare each way for the filter.
+  const glm::vec2 from = glm::floor(glm::vec2(low) / texel) * texel - texel;
+  const glm::vec2 to = glm::ceil(glm::vec2(high) / texel) * texel + texel;
+  const float across = std::max(to.x - from.x, to.y - from.y);
+  int used = static_cast<int>(std::ceil(across / texel));
+  if (used > kLargestShadowMap) {
+    used = kLargestShadowMap;
+    texel = across / static_cast<float>(used);
+  }
+  int size = movingMap.Size();
+  if (used > size || used * 2 < size)
+    size = (used + kMovingMapStep - 1) / kMovingMapStep * kMovingMapStep;
+  if (!movingMap.Ensure(size)) return;
+  const float reach = texel * static_cast<float>(used);
+  // Deep enough for every receiver the view needs, up to the nearest caster towards the light.
+  movingShadows.lightViewProjection =
+      ShadowFrustum::Box(lightView, glm::vec3(from, std::min(low.z, depth - needed.radius) - 1.0f),
+                         glm::vec3(from + reach, high.z + 1.0f));
+  movingShadows.texel = texel;
+  movingShadows.scale = static_cast<float>(used) / static_cast<float>(size);
+  movingShadows.on = true;
+  movingMap.Begin(used);
+  DrawCasters(items, movingCasters, movingShadows.lightViewProjection, stats);
+}
+
 void GlesRenderBackend::State::UseLit(const GlesProgram& program, const RenderLight& light,
-                                      const glm::mat4& viewProjection,
-                                      const glm::mat4& lightViewProjection, bool shadows) {
+                                      const glm::mat4& viewProjection, bool shadows) {
   glUseProgram(program.Id());
-  // One texel in world units, read off the light's projection.
-  const float radius =
-      1.0f / glm::length(glm::vec3(lightViewProjection[0][0], lightViewProjection[1][0],
-                                   lightViewProjection[2][0]));
-  const float texelWorld = 2.0f * radius / static_cast<float>(std::max(shadowMapSize, 1));
+  const bool moving = shadows && movingShadows.on;
+  // The coarser map's texel in world units.
+  const float texelWorld = std::max(staticShadows.texel, moving ? movingShadows.texel : 0.0f);
   glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
                      glm::value_ptr(viewProjection));
   glUniformMatrix4fv(program.Uniform("uLightViewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(lightViewProjection));
+                     glm::value_ptr(staticShadows.lightViewProjection));
+  glUniformMatrix4fv(program.Uniform("uMovingViewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(movingShadows.lightViewProjection));
   glUniform1f(program.Uniform("uNormalOffset"), texelWorld * 1.5f);
   glUniform1f(program.Uniform("uShadowsOn"), shadows ? 1.0f : 0.0f);
-  const float texel = 1.0f / static_cast<float>(std::max(shadowMapSize, 1));
+  glUniform1f(program.Uniform("uMovingOn"), moving ? 1.0f : 0.0f);
+  const float texel = 1.0f / static_cast<float>(std::max(staticMap.Size(), 1));
   glUniform2f(program.Uniform("uShadowTexel"), texel, texel);
+  const float movingTexel = 1.0f / static_cast<float>(std::max(movingMap.Size(), 1));
+  glUniform2f(program.Uniform("uMovingTexel"), movingTexel, movingTexel);
+  glUniform1f(program.Uniform("uMovingScale"), movingShadows.scale);
   const glm::vec3 direction = LightDirection(light);
   glUniform3fv(program.Uniform("uLightDirection"), 1, glm::value_ptr(direction));
   const glm::vec3 color = light.color * light.intensity;
@@ -458,8 +562,7 @@ void GlesRenderBackend::State::UseLit(const GlesProgram& program, const RenderLi
 }
 
 void GlesRenderBackend::State::DrawLit(const RenderFrame& frame, const glm::mat4& viewProjection,
-                                       const glm::mat4& lightViewProjection, bool shadows,
-                                       RenderStats& stats) {
+                                       bool shadows, RenderStats& stats) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -477,13 +580,17 @@ void GlesRenderBackend::State::DrawLit(const RenderFrame& frame, const glm::mat4
 
   glCullFace(GL_BACK);
   glActiveTexture(kShadowUnit);
-  glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap : 0);
-  UseLit(litPlain, frame.light, viewProjection, lightViewProjection, shadows);
+  glBindTexture(GL_TEXTURE_2D, shadows ? staticMap.Texture() : 0);
+  glActiveTexture(kMovingShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, shadows && movingShadows.on ? movingMap.Texture() : 0);
+  UseLit(litPlain, frame.light, viewProjection, shadows);
   DrawGroups(frame.meshes, opaquePlain, false, stats);
-  UseLit(lit, frame.light, viewProjection, lightViewProjection, shadows);
+  UseLit(lit, frame.light, viewProjection, shadows);
   DrawGroups(frame.meshes, opaque, true, stats);
-  glActiveTexture(kShadowUnit);
-  glBindTexture(GL_TEXTURE_2D, 0);
+  for (GLenum unit : {kShadowUnit, kMovingShadowUnit}) {
+    glActiveTexture(unit);
+    glBindTexture(GL_TEXTURE_2D, 0);
+  }
   glActiveTexture(GL_TEXTURE0);
   glDisable(GL_CULL_FACE);
 }
@@ -578,19 +685,15 @@ void GlesRenderBackend::Draw(const RenderFrame& frame) {
   const glm::mat4 viewProjection =
       frame.view ? frame.view->projection * frame.view->view : glm::mat4(1.0f);
   s.BuildGroups(frame, viewProjection);
-  glm::mat4 lightViewProjection{1.0f};
   bool shadows = false;
-  if (frame.view) {
-    // Without shadows the lit pass never reads the light's projection.
-    if (frame.light.shadows && !s.casters.empty()) {
-      const glm::vec2 heights = s.DrawnHeights(frame.meshes);
-      const int mapSize = ShadowFrustum::MapSize(viewProjection, kShadowDistance, heights,
-                                                 kShadowTexel, kLargestShadowMap);
-      lightViewProjection = ShadowFrustum::Fit(viewProjection, LightDirection(frame.light),
-                                               kShadowDistance, kCasterReach, mapSize, heights);
-      shadows = s.EnsureShadowMap(mapSize);
-    }
-    if (shadows) s.DrawShadowMap(frame.meshes, lightViewProjection, stats_);
+  // Without shadows the lit pass never reads the light's projections.
+  if (frame.view && frame.light.shadows && !(s.staticCasters.empty() && s.movingCasters.empty())) {
+    const ShadowFrustum::Sphere needed =
+        ShadowFrustum::Needed(viewProjection, kShadowDistance, s.DrawnHeights(frame.meshes));
+    const glm::vec3 direction = LightDirection(frame.light);
+    const glm::mat4 lightView = ShadowFrustum::LightView(direction);
+    shadows = s.PlaceStaticShadows(frame, lightView, direction, needed, stats_);
+    if (shadows) s.DrawMovingShadows(frame.meshes, lightView, needed, stats_);
   }
 
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
@@ -602,7 +705,7 @@ void GlesRenderBackend::Draw(const RenderFrame& frame) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   if (frame.view) {
-    s.DrawLit(frame, viewProjection, lightViewProjection, shadows, stats_);
+    s.DrawLit(frame, viewProjection, shadows, stats_);
     glUseProgram(s.unlit.Id());
     glUniformMatrix4fv(s.unlit.Uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(viewProjection));

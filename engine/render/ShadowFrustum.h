@@ -13,6 +13,11 @@ namespace engine {
 // moves.
 class ShadowFrustum {
  public:
+  struct Sphere {
+    glm::vec3 centre{0.0f};
+    float radius = 0.0f;
+  };
+
   static constexpr glm::vec2 kAllHeights{-1.0e9f, 1.0e9f};
   static constexpr int kSmallestMap = 256;
   // Map sizes are whole multiples of this.
@@ -26,6 +31,15 @@ class ShadowFrustum {
   // lowest and highest world y of what is drawn.
   static glm::mat4 Fit(const glm::mat4& viewProjection, glm::vec3 lightDirection, float distance,
                        float casterReach, int mapSize, glm::vec2 heights = kAllHeights);
+
+  // The world sphere around the part of the view that needs shadows, as Fit holds it; its
+  // radius moves in quarter units.
+  static Sphere Needed(const glm::mat4& viewProjection, float distance, glm::vec2 heights);
+  // World to the light's own space: x and y across the light, +z towards it.
+  static glm::mat4 LightView(glm::vec3 lightDirection);
+  // The orthographic box of the light's space from `low` to `high` (z: from the far side up to
+  // the side towards the light), after `lightView`.
+  static glm::mat4 Box(const glm::mat4& lightView, glm::vec3 low, glm::vec3 high);
 };
 
 }  // namespace engine
