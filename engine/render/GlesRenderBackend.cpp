@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -33,13 +35,9 @@ constexpr float kCasterReach = 60.0f;
 // Caches let go of what nobody holds any more this often, in frames.
 constexpr int kPruneInterval = 300;
 constexpr GLenum kShadowUnit = GL_TEXTURE1;
-constexpr GLenum kMovingShadowUnit = GL_TEXTURE2;
 // A view that needs more ground than the static map holds at the texel size asked gets coarser
 // texels, in these steps, so the map is not redrawn for every small change of the view.
 constexpr float kTexelStep = GlesRenderBackend::kShadowTexel / 8.0f;
-// The moving casters' map grows and shrinks in these steps; the frame draws into as much of it
-// as it needs.
-constexpr int kMovingMapStep = 256;
 
 // The box from `low` to `high` after `m`, as a box again.
 void BoxUnder(const glm::mat4& m, glm::vec3 low, glm::vec3 high, glm::vec3& outLow,
@@ -69,6 +67,57 @@ bool MayBeSeen(const glm::mat4& modelViewProjection, glm::vec3 low, glm::vec3 hi
   }
   return std::none_of(std::begin(beyond), std::end(beyond), [](int n) { return n == 8; });
 }
+
+// The texels of a square map that boxes fall on, gathered one box at a time.
+class TexelCover {
+ public:
+  // The mesh-space box from `low` to `high`, after `m` into the light's clip space.
+  void Add(const glm::mat4& m, glm::vec3 low, glm::vec3 high) {
+    glm::vec3 a;
+    glm::vec3 b;
+    BoxUnder(m, low, high, a, b);
+    low_ = glm::min(low_, glm::vec2(a));
+    high_ = glm::max(high_, glm::vec2(b));
+  }
+  // x, y, width, height within a map of `size` texels a side, a texel to spare each way;
+  // nothing (zero size) when no box falls on it.
+  glm::ivec4 Rect(int size) const {
+    const float side = static_cast<float>(size);
+    const glm::ivec2 from =
+        glm::clamp(glm::ivec2(glm::floor((low_ * 0.5f + 0.5f) * side)) - 1, 0, size);
+    const glm::ivec2 to =
+        glm::clamp(glm::ivec2(glm::ceil((high_ * 0.5f + 0.5f) * side)) + 1, 0, size);
+    if (to.x <= from.x || to.y <= from.y) return glm::ivec4(0);
+    return {from, to - from};
+  }
+
+ private:
+  glm::vec2 low_{std::numeric_limits<float>::max()};
+  glm::vec2 high_{std::numeric_limits<float>::lowest()};
+};
+
+glm::ivec4 Union(glm::ivec4 a, glm::ivec4 b) {
+  if (a.z <= 0 || a.w <= 0) return b;
+  if (b.z <= 0 || b.w <= 0) return a;
+  const glm::ivec2 from = glm::min(glm::ivec2(a), glm::ivec2(b));
+  const glm::ivec2 to =
+      glm::max(glm::ivec2(a) + glm::ivec2(a.z, a.w), glm::ivec2(b) + glm::ivec2(b.z, b.w));
+  return {from, to - from};
+}
+
+// A static caster as drawn into the static map, to find what changed when the set moves on.
+struct StaticCaster {
+  const Mesh* mesh;
+  glm::mat4 model;
+  // Its mesh's box, in the mesh's own space.
+  glm::vec3 low;
+  glm::vec3 high;
+
+  bool operator<(const StaticCaster& other) const {
+    if (mesh != other.mesh) return std::less<const Mesh*>()(mesh, other.mesh);
+    return std::memcmp(&model, &other.model, sizeof model) < 0;
+  }
+};
 
 struct InstanceData {
   glm::mat4 model;
@@ -254,15 +303,14 @@ struct GlesRenderBackend::State {
     uint64_t version = 0;
     bool drawn = false;
   } staticShadows;
-  // What moves, fitted around it each frame.
-  GlesShadowMap movingMap;
-  struct {
-    glm::mat4 lightViewProjection{1.0f};
-    float texel = 0.0f;
-    // The part of the map's side the frame drew into.
-    float scale = 1.0f;
-    bool on = false;
-  } movingShadows;
+  // What the lit pass samples: the static map with this frame's moving casters drawn over it.
+  GlesShadowMap frameMap;
+  // The texels (x, y, width, height) the moving casters were drawn over, put back from the
+  // static map before the next frame's are drawn.
+  glm::ivec4 movedOver{0};
+  // What the static map holds, in StaticCaster order; and the frame's, to compare.
+  std::vector<StaticCaster> drawnStatic;
+  std::vector<StaticCaster> frameStatic;
   Stream<Vertex> world;
   Stream<UiVertex> ui;
   std::vector<InstanceData> instances;
@@ -291,7 +339,6 @@ struct GlesRenderBackend::State {
     for (const GlesProgram* p : {&lit, &litPlain}) {
       glUseProgram(p->Id());
       glUniform1i(p->Uniform("uShadowMap"), 1);
-      glUniform1i(p->Uniform("uMovingShadowMap"), 2);
     }
     glUseProgram(0);
   }
@@ -313,13 +360,16 @@ struct GlesRenderBackend::State {
   void DrawCasters(const std::vector<MeshInstance>& items, const std::vector<Group>& groups,
                    const glm::mat4& lightViewProjection, RenderStats& stats);
   // Keeps the static map where it is while it holds `needed` and the static casters stand,
-  // else places and draws it anew. False when there can be no shadows.
+  // else places and draws it anew; either way the frame's map starts from it. False when there
+  // can be no shadows.
   bool PlaceStaticShadows(const RenderFrame& frame, const glm::mat4& lightView,
                           glm::vec3 lightDirection, const ShadowFrustum::Sphere& needed,
                           RenderStats& stats);
-  // Fits the moving map around the moving casters whose shadows may fall in `needed`.
-  void DrawMovingShadows(const std::vector<MeshInstance>& items, const glm::mat4& lightView,
-                         const ShadowFrustum::Sphere& needed, RenderStats& stats);
+  // Draws the moving casters over the frame's map, within the texels they cover.
+  void DrawMovingShadows(const std::vector<MeshInstance>& items, RenderStats& stats);
+  // The texels of the static map where the frame's static casters differ from those drawn;
+  // all of it when most of it changed.
+  glm::ivec4 ChangedStaticTexels(const std::vector<MeshInstance>& items);
   // Makes a lit program current with the frame's view, light and shadow map.
   void UseLit(const GlesProgram& program, const RenderLight& light, const glm::mat4& viewProjection,
               bool shadows);
@@ -452,7 +502,7 @@ bool GlesRenderBackend::State::PlaceStaticShadows(const RenderFrame& frame,
                                                   glm::vec3 lightDirection,
                                                   const ShadowFrustum::Sphere& needed,
                                                   RenderStats& stats) {
-  if (!staticMap.Ensure(kLargestShadowMap)) return false;
+  if (!staticMap.Ensure(kLargestShadowMap) || !frameMap.Ensure(kLargestShadowMap)) return false;
   auto& kept = staticShadows;
   const glm::vec3 centre = glm::vec3(lightView * glm::vec4(needed.centre, 1.0f));
   const float side = static_cast<float>(kLargestShadowMap);
@@ -462,7 +512,11 @@ bool GlesRenderBackend::State::PlaceStaticShadows(const RenderFrame& frame,
   const glm::vec3 off = glm::abs(centre - kept.anchor) + needed.radius;
   const bool holds = kept.drawn && texelFits && kept.lightDirection == lightDirection &&
                      off.x <= half && off.y <= half && off.z <= half;
-  if (holds && kept.version == frame.staticVersion) return true;
+  if (holds && kept.version == frame.staticVersion) {
+    frameMap.CopyFrom(staticMap, movedOver);
+    movedOver = glm::ivec4(0);
+    return true;
+  }
   if (!holds) {
     // Centred on the view's needs, on the texel grid: the most room to walk before the next move.
     const float texel = std::ceil(least / kTexelStep) * kTexelStep;
@@ -476,84 +530,87 @@ bool GlesRenderBackend::State::PlaceStaticShadows(const RenderFrame& frame,
                            kept.anchor + glm::vec3(h, h, 2 * h + kCasterReach));
   }
   kept.version = frame.staticVersion;
+  // Moved: all of it; else only where a caster came, went or changed.
+  const glm::ivec4 whole(0, 0, kLargestShadowMap, kLargestShadowMap);
+  const glm::ivec4 changed = ChangedStaticTexels(frame.meshes);
+  const glm::ivec4 redrawn = holds ? changed : whole;
   kept.drawn = true;
-  staticMap.Begin(kLargestShadowMap);
+  staticMap.Begin(false);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(redrawn.x, redrawn.y, redrawn.z, redrawn.w);
+  glClear(GL_DEPTH_BUFFER_BIT);
   DrawCasters(frame.meshes, staticCasters, kept.lightViewProjection, stats);
+  glDisable(GL_SCISSOR_TEST);
+  frameMap.CopyFrom(staticMap, Union(redrawn, movedOver));
+  movedOver = glm::ivec4(0);
   stats.staticShadowsDrawn = true;
   return true;
 }
 
+glm::ivec4 GlesRenderBackend::State::ChangedStaticTexels(const std::vector<MeshInstance>& items) {
+  frameStatic.clear();
+  for (const Group& g : staticCasters) {
+    const GlesMesh* gpu = meshes.Get(items[g.item].mesh);
+    if (!gpu) continue;
+    for (size_t i = g.first; i < g.first + static_cast<size_t>(g.count); ++i)
+      frameStatic.push_back({items[g.item].mesh.get(), instances[i].model, gpu->low, gpu->high});
+  }
+  std::sort(frameStatic.begin(), frameStatic.end());
+  TexelCover cover;
+  int changes = 0;
+  auto a = drawnStatic.begin();
+  auto b = frameStatic.begin();
+  auto add = [&](const StaticCaster& c) {
+    cover.Add(staticShadows.lightViewProjection * c.model, c.low, c.high);
+    ++changes;
+  };
+  while (a != drawnStatic.end() || b != frameStatic.end()) {
+    if (b == frameStatic.end() || (a != drawnStatic.end() && *a < *b))
+      add(*a++);
+    else if (a == drawnStatic.end() || *b < *a)
+      add(*b++);
+    else
+      ++a, ++b;
+  }
+  drawnStatic.swap(frameStatic);
+  const glm::ivec4 rect = cover.Rect(staticMap.Size());
+  const int64_t area = static_cast<int64_t>(rect.z) * rect.w;
+  const int64_t whole = static_cast<int64_t>(staticMap.Size()) * staticMap.Size();
+  if (changes == 0) return glm::ivec4(0);
+  return area * 2 < whole ? rect : glm::ivec4(0, 0, staticMap.Size(), staticMap.Size());
+}
+
 void GlesRenderBackend::State::DrawMovingShadows(const std::vector<MeshInstance>& items,
-                                                 const glm::mat4& lightView,
-                                                 const ShadowFrustum::Sphere& needed,
                                                  RenderStats& stats) {
-  movingShadows.on = false;
-  const glm::vec2 centre = glm::vec2(lightView * glm::vec4(needed.centre, 1.0f));
-  const float depth = (lightView * glm::vec4(needed.centre, 1.0f)).z;
-  glm::vec3 low(std::numeric_limits<float>::max());
-  glm::vec3 high(std::numeric_limits<float>::lowest());
+  const glm::mat4& lightViewProjection = staticShadows.lightViewProjection;
+  TexelCover cover;
   for (const Group& g : movingCasters) {
     const GlesMesh* gpu = meshes.Get(items[g.item].mesh);
     if (!gpu) continue;
-    for (size_t i = g.first; i < g.first + static_cast<size_t>(g.count); ++i) {
-      glm::vec3 a;
-      glm::vec3 b;
-      BoxUnder(lightView * instances[i].model, gpu->low, gpu->high, a, b);
-      // Its shadow falls straight down the light, so one off to the side never reaches the view.
-      if (glm::any(glm::greaterThan(glm::vec2(a), centre + needed.radius)) ||
-          glm::any(glm::lessThan(glm::vec2(b), centre - needed.radius)))
-        continue;
-      low = glm::min(low, a);
-      high = glm::max(high, b);
-    }
+    for (size_t i = g.first; i < g.first + static_cast<size_t>(g.count); ++i)
+      cover.Add(lightViewProjection * instances[i].model, gpu->low, gpu->high);
   }
-  if (low.x > high.x) return;
-  float texel = kShadowTexel;
-  // On the world's texel grid, a texel to spare each way for the filter.
-  const glm::vec2 from = glm::floor(glm::vec2(low) / texel) * texel - texel;
-  const glm::vec2 to = glm::ceil(glm::vec2(high) / texel) * texel + texel;
-  const float across = std::max(to.x - from.x, to.y - from.y);
-  int used = static_cast<int>(std::ceil(across / texel));
-  if (used > kLargestShadowMap) {
-    used = kLargestShadowMap;
-    texel = across / static_cast<float>(used);
-  }
-  int size = movingMap.Size();
-  if (used > size || used * 2 < size)
-    size = (used + kMovingMapStep - 1) / kMovingMapStep * kMovingMapStep;
-  if (!movingMap.Ensure(size)) return;
-  const float reach = texel * static_cast<float>(used);
-  // Deep enough for every receiver the view needs, up to the nearest caster towards the light.
-  movingShadows.lightViewProjection =
-      ShadowFrustum::Box(lightView, glm::vec3(from, std::min(low.z, depth - needed.radius) - 1.0f),
-                         glm::vec3(from + reach, high.z + 1.0f));
-  movingShadows.texel = texel;
-  movingShadows.scale = static_cast<float>(used) / static_cast<float>(size);
-  movingShadows.on = true;
-  movingMap.Begin(used);
-  DrawCasters(items, movingCasters, movingShadows.lightViewProjection, stats);
+  const glm::ivec4 rect = cover.Rect(frameMap.Size());
+  if (rect.z <= 0) return;
+  movedOver = rect;
+  frameMap.Begin(false);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(rect.x, rect.y, rect.z, rect.w);
+  DrawCasters(items, movingCasters, lightViewProjection, stats);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void GlesRenderBackend::State::UseLit(const GlesProgram& program, const RenderLight& light,
                                       const glm::mat4& viewProjection, bool shadows) {
   glUseProgram(program.Id());
-  const bool moving = shadows && movingShadows.on;
-  // The coarser map's texel in world units.
-  const float texelWorld = std::max(staticShadows.texel, moving ? movingShadows.texel : 0.0f);
   glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
                      glm::value_ptr(viewProjection));
   glUniformMatrix4fv(program.Uniform("uLightViewProjection"), 1, GL_FALSE,
                      glm::value_ptr(staticShadows.lightViewProjection));
-  glUniformMatrix4fv(program.Uniform("uMovingViewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(movingShadows.lightViewProjection));
-  glUniform1f(program.Uniform("uNormalOffset"), texelWorld * 1.5f);
+  glUniform1f(program.Uniform("uNormalOffset"), staticShadows.texel * 1.5f);
   glUniform1f(program.Uniform("uShadowsOn"), shadows ? 1.0f : 0.0f);
-  glUniform1f(program.Uniform("uMovingOn"), moving ? 1.0f : 0.0f);
-  const float texel = 1.0f / static_cast<float>(std::max(staticMap.Size(), 1));
+  const float texel = 1.0f / static_cast<float>(std::max(frameMap.Size(), 1));
   glUniform2f(program.Uniform("uShadowTexel"), texel, texel);
-  const float movingTexel = 1.0f / static_cast<float>(std::max(movingMap.Size(), 1));
-  glUniform2f(program.Uniform("uMovingTexel"), movingTexel, movingTexel);
-  glUniform1f(program.Uniform("uMovingScale"), movingShadows.scale);
   const glm::vec3 direction = LightDirection(light);
   glUniform3fv(program.Uniform("uLightDirection"), 1, glm::value_ptr(direction));
   const glm::vec3 color = light.color * light.intensity;
@@ -580,17 +637,13 @@ void GlesRenderBackend::State::DrawLit(const RenderFrame& frame, const glm::mat4
 
   glCullFace(GL_BACK);
   glActiveTexture(kShadowUnit);
-  glBindTexture(GL_TEXTURE_2D, shadows ? staticMap.Texture() : 0);
-  glActiveTexture(kMovingShadowUnit);
-  glBindTexture(GL_TEXTURE_2D, shadows && movingShadows.on ? movingMap.Texture() : 0);
+  glBindTexture(GL_TEXTURE_2D, shadows ? frameMap.Texture() : 0);
   UseLit(litPlain, frame.light, viewProjection, shadows);
   DrawGroups(frame.meshes, opaquePlain, false, stats);
   UseLit(lit, frame.light, viewProjection, shadows);
   DrawGroups(frame.meshes, opaque, true, stats);
-  for (GLenum unit : {kShadowUnit, kMovingShadowUnit}) {
-    glActiveTexture(unit);
-    glBindTexture(GL_TEXTURE_2D, 0);
-  }
+  glActiveTexture(kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, 0);
   glActiveTexture(GL_TEXTURE0);
   glDisable(GL_CULL_FACE);
 }
@@ -693,7 +746,7 @@ void GlesRenderBackend::Draw(const RenderFrame& frame) {
     const glm::vec3 direction = LightDirection(frame.light);
     const glm::mat4 lightView = ShadowFrustum::LightView(direction);
     shadows = s.PlaceStaticShadows(frame, lightView, direction, needed, stats_);
-    if (shadows) s.DrawMovingShadows(frame.meshes, lightView, needed, stats_);
+    if (shadows) s.DrawMovingShadows(frame.meshes, stats_);
   }
 
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));

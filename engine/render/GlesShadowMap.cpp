@@ -39,13 +39,22 @@ bool GlesShadowMap::Ensure(int size) {
   return !broken_;
 }
 
-void GlesShadowMap::Begin(int used) const {
+void GlesShadowMap::Begin(bool clear) const {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, size_, size_);
   glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  glViewport(0, 0, used, used);
+  if (clear) glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void GlesShadowMap::CopyFrom(const GlesShadowMap& from, glm::ivec4 rect) const {
+  if (rect.z <= 0 || rect.w <= 0) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(rect.x, rect.y, rect.x + rect.z, rect.y + rect.w, rect.x, rect.y,
+                    rect.x + rect.z, rect.y + rect.w, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 }
 
 }  // namespace engine
