@@ -163,18 +163,6 @@ void BM_RenderShoreWalking(benchmark::State& state) {
     engine.RunFrames(1, kFrameSeconds);
   }
   glFinish();
-  if (getenv("SHDBG")) {
-    for (int k = 0; k < 200; ++k) {
-      std::vector<std::pair<const engine::MeshRenderer*, glm::mat4>> before;
-      for (engine::Renderer* r : engine::Renderer::EnabledRenderers())
-        if (auto* m = dynamic_cast<engine::MeshRenderer*>(r)) before.push_back({m, m->GetTransform().LocalToWorldMatrix()});
-      walk();
-      engine.RunFrames(1, kFrameSeconds);
-      for (auto& [m, mat] : before)
-        if (m->CastShadows() && m->GetTransform().LocalToWorldMatrix() != mat)
-          fprintf(stderr, "frame %d moved %s parent %s\n", k, m->GetSceneObject().Name().c_str(), m->GetTransform().Parent() ? m->GetTransform().Parent()->GetSceneObject().Name().c_str() : "-");
-    }
-  }
   std::vector<double> shaded;
   std::vector<double> plain;
   int staticRedraws = 0;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Multisampling.h"
 #include "engine/render/GlesMeshCache.h"
 #include "engine/render/GlesProgram.h"
 #include "engine/render/GlesSampleResolve.h"
@@ -38,6 +39,8 @@ constexpr GLenum kShadowUnit = GL_TEXTURE1;
 // A view that needs more ground than the static map holds at the texel size asked gets coarser
 // texels, in these steps, so the map is not redrawn for every small change of the view.
 constexpr float kTexelStep = GlesRenderBackend::kShadowTexel / 8.0f;
+// Moving casters are drawn over at most this many separate rectangles of the map.
+constexpr size_t kMovingClusters = 6;
 
 // The box from `low` to `high` after `m`, as a box again.
 void BoxUnder(const glm::mat4& m, glm::vec3 low, glm::vec3 high, glm::vec3& outLow,
@@ -103,6 +106,24 @@ glm::ivec4 Union(glm::ivec4 a, glm::ivec4 b) {
   const glm::ivec2 to =
       glm::max(glm::ivec2(a) + glm::ivec2(a.z, a.w), glm::ivec2(b) + glm::ivec2(b.z, b.w));
   return {from, to - from};
+}
+
+bool Overlap(glm::ivec4 a, glm::ivec4 b) {
+  return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+
+// Adds `rect` to `rects`, joining every one it overlaps, so that none of them overlap.
+void Gather(std::vector<glm::ivec4>& rects, glm::ivec4 rect) {
+  for (size_t i = 0; i < rects.size();) {
+    if (Overlap(rects[i], rect)) {
+      rect = Union(rect, rects[i]);
+      rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(i));
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  rects.push_back(rect);
 }
 
 // A static caster as drawn into the static map, to find what changed when the set moves on.
@@ -306,8 +327,8 @@ struct GlesRenderBackend::State {
   // What the lit pass samples: the static map with this frame's moving casters drawn over it.
   GlesShadowMap frameMap;
   // The texels (x, y, width, height) the moving casters were drawn over, put back from the
-  // static map before the next frame's are drawn.
-  glm::ivec4 movedOver{0};
+  // static map before the next frame's are drawn: one rectangle a cluster of them.
+  std::vector<glm::ivec4> movedOver;
   // What the static map holds, in StaticCaster order; and the frame's, to compare.
   std::vector<StaticCaster> drawnStatic;
   std::vector<StaticCaster> frameStatic;
@@ -324,8 +345,12 @@ struct GlesRenderBackend::State {
   bool reportedBadGeometry = false;
 
   State() {
-    lit.Build("lit", kLitVertex, std::string(kTexturedDefine) + std::string(kLitFragment));
-    litPlain.Build("lit untextured", kLitVertex, kLitFragment);
+    // A software rasteriser shades every fetch on the CPU: it gets the narrow shadow edges.
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string edges(
+        multisampling::IsSoftwareRenderer(renderer ? renderer : "") ? "" : kWideShadowEdgesDefine);
+    lit.Build("lit", kLitVertex, edges + std::string(kTexturedDefine) + std::string(kLitFragment));
+    litPlain.Build("lit untextured", kLitVertex, edges + std::string(kLitFragment));
     shadow.Build("shadow", kShadowVertex, kShadowFragment);
     outline.Build("outline", kOutlineVertex, kOutlineFragment);
     unlit.Build("unlit", kUnlitVertex, kUnlitFragment);
@@ -513,8 +538,8 @@ bool GlesRenderBackend::State::PlaceStaticShadows(const RenderFrame& frame,
   const bool holds = kept.drawn && texelFits && kept.lightDirection == lightDirection &&
                      off.x <= half && off.y <= half && off.z <= half;
   if (holds && kept.version == frame.staticVersion) {
-    frameMap.CopyFrom(staticMap, movedOver);
-    movedOver = glm::ivec4(0);
+    for (const glm::ivec4& rect : movedOver) frameMap.CopyFrom(staticMap, rect);
+    movedOver.clear();
     return true;
   }
   if (!holds) {
@@ -541,8 +566,9 @@ bool GlesRenderBackend::State::PlaceStaticShadows(const RenderFrame& frame,
   glClear(GL_DEPTH_BUFFER_BIT);
   DrawCasters(frame.meshes, staticCasters, kept.lightViewProjection, stats);
   glDisable(GL_SCISSOR_TEST);
-  frameMap.CopyFrom(staticMap, Union(redrawn, movedOver));
-  movedOver = glm::ivec4(0);
+  frameMap.CopyFrom(staticMap, redrawn);
+  for (const glm::ivec4& rect : movedOver) frameMap.CopyFrom(staticMap, rect);
+  movedOver.clear();
   stats.staticShadowsDrawn = true;
   return true;
 }
@@ -583,20 +609,29 @@ glm::ivec4 GlesRenderBackend::State::ChangedStaticTexels(const std::vector<MeshI
 void GlesRenderBackend::State::DrawMovingShadows(const std::vector<MeshInstance>& items,
                                                  RenderStats& stats) {
   const glm::mat4& lightViewProjection = staticShadows.lightViewProjection;
-  TexelCover cover;
   for (const Group& g : movingCasters) {
     const GlesMesh* gpu = meshes.Get(items[g.item].mesh);
     if (!gpu) continue;
-    for (size_t i = g.first; i < g.first + static_cast<size_t>(g.count); ++i)
+    for (size_t i = g.first; i < g.first + static_cast<size_t>(g.count); ++i) {
+      TexelCover cover;
       cover.Add(lightViewProjection * instances[i].model, gpu->low, gpu->high);
+      const glm::ivec4 rect = cover.Rect(frameMap.Size());
+      if (rect.z > 0) Gather(movedOver, rect);
+    }
   }
-  const glm::ivec4 rect = cover.Rect(frameMap.Size());
-  if (rect.z <= 0) return;
-  movedOver = rect;
+  // Past a handful, one rectangle round them all costs less than drawing them all again for each.
+  if (movedOver.size() > kMovingClusters) {
+    glm::ivec4 all(0);
+    for (const glm::ivec4& rect : movedOver) all = Union(all, rect);
+    movedOver.assign(1, all);
+  }
+  if (movedOver.empty()) return;
   frameMap.Begin(false);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(rect.x, rect.y, rect.z, rect.w);
-  DrawCasters(items, movingCasters, lightViewProjection, stats);
+  for (const glm::ivec4& rect : movedOver) {
+    glScissor(rect.x, rect.y, rect.z, rect.w);
+    DrawCasters(items, movingCasters, lightViewProjection, stats);
+  }
   glDisable(GL_SCISSOR_TEST);
 }
 
