@@ -816,6 +816,10 @@ void GlesRenderBackend::Draw(const RenderFrame& frame) {
   }
 }
 
+void GlesRenderBackend::Finish() {
+  glFinish();
+}
+
 bool GlesRenderBackend::ReadPixels(PixelImage& out) {
   if (viewport_.x <= 0 || viewport_.y <= 0) return false;
   out.size = viewport_;

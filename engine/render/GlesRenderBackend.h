@@ -29,6 +29,7 @@ class GlesRenderBackend final : public RenderBackend {
   RenderStats LastStats() const override { return stats_; }
   // Reads the framebuffer the last frame was drawn into, its samples averaged when it has them.
   bool ReadPixels(PixelImage& out) override;
+  void Finish() override;
 
  private:
   struct State;
