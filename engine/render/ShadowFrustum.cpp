@@ -75,25 +75,6 @@ ShadowFrustum::Sphere Around(const glm::mat4& viewProjection, float distance, gl
 
 }  // namespace
 
-int ShadowFrustum::MapSize(const glm::mat4& viewProjection, float distance, glm::vec2 heights,
-                           float texel, int largest) {
-  const float across = 2.0f * Around(viewProjection, distance, heights).radius / texel;
-  const float steps = std::ceil(std::min(across, static_cast<float>(largest)) / kMapStep);
-  return std::clamp(static_cast<int>(steps) * kMapStep, kSmallestMap, largest);
-}
-
-glm::mat4 ShadowFrustum::Fit(const glm::mat4& viewProjection, glm::vec3 lightDirection,
-                             float distance, float casterReach, int mapSize, glm::vec2 heights) {
-  const auto [centre, radius] = Around(viewProjection, distance, heights);
-  const glm::mat4 lightView = LightView(lightDirection);
-  glm::vec3 centreInLight = glm::vec3(lightView * glm::vec4(centre, 1.0f));
-  const float texel = 2.0f * radius / static_cast<float>(mapSize);
-  centreInLight.x = std::floor(centreInLight.x / texel) * texel;
-  centreInLight.y = std::floor(centreInLight.y / texel) * texel;
-  return Box(lightView, centreInLight - glm::vec3(radius),
-             centreInLight + glm::vec3(radius, radius, radius + casterReach));
-}
-
 ShadowFrustum::Sphere ShadowFrustum::Needed(const glm::mat4& viewProjection, float distance,
                                             glm::vec2 heights) {
   return Around(viewProjection, distance, heights);
