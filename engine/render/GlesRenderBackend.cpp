@@ -85,11 +85,15 @@ class TexelCover {
   // x, y, width, height within a map of `size` texels a side, a texel to spare each way;
   // nothing (zero size) when no box falls on it.
   glm::ivec4 Rect(int size) const {
+    // Nothing gathered, or nothing sensible (a box past the float range).
+    if (!(low_.x <= high_.x && low_.y <= high_.y)) return glm::ivec4(0);
     const float side = static_cast<float>(size);
-    const glm::ivec2 from =
-        glm::clamp(glm::ivec2(glm::floor((low_ * 0.5f + 0.5f) * side)) - 1, 0, size);
-    const glm::ivec2 to =
-        glm::clamp(glm::ivec2(glm::ceil((high_ * 0.5f + 0.5f) * side)) + 1, 0, size);
+    // Clamped while still floats: far off the map is not an int.
+    auto texels = [side](glm::vec2 clip) {
+      return glm::clamp(clip * 0.5f + 0.5f, 0.0f, 1.0f) * side;
+    };
+    const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(texels(low_))) - 1, 0);
+    const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(texels(high_))) + 1, size);
     if (to.x <= from.x || to.y <= from.y) return glm::ivec4(0);
     return {from, to - from};
   }
