@@ -39,6 +39,11 @@ constexpr GLenum kShadowUnit = GL_TEXTURE1;
 // A view that needs more ground than the static map holds at the texel size asked gets coarser
 // texels, in these steps, so the map is not redrawn for every small change of the view.
 constexpr float kTexelStep = GlesRenderBackend::kShadowTexel / 8.0f;
+// The static map holds this much more than the view needs each way when it is placed, so that
+// walking does not move it at once, in world units.
+constexpr float kRoomToWalk = 4.0f;
+// A map larger than the guaranteed size grows in these steps.
+constexpr int kMapSideStep = 256;
 // Moving casters are drawn over at most this many separate rectangles of the map.
 constexpr size_t kMovingClusters = 6;
 
@@ -325,9 +330,12 @@ struct GlesRenderBackend::State {
     glm::vec3 anchor{0.0f};
     glm::vec3 lightDirection{0.0f};
     float texel = 0.0f;
+    int side = 0;
     uint64_t version = 0;
     bool drawn = false;
   } staticShadows;
+  // The largest shadow map this driver takes, up to kLargestShadowMap.
+  int largestMap = kGuaranteedShadowMap;
   // What the lit pass samples: the static map with this frame's moving casters drawn over it.
   GlesShadowMap frameMap;
   // The texels (x, y, width, height) the moving casters were drawn over, put back from the
@@ -358,6 +366,10 @@ struct GlesRenderBackend::State {
     shadow.Build("shadow", kShadowVertex, kShadowFragment);
     outline.Build("outline", kOutlineVertex, kOutlineFragment);
     unlit.Build("unlit", kUnlitVertex, kUnlitFragment);
+    GLint largestTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
+    largestMap =
+        std::clamp(static_cast<int>(largestTexture), kGuaranteedShadowMap, kLargestShadowMap);
     glGenBuffers(1, &instanceBuffer);
     world.Create();
     ui.Create();
@@ -388,6 +400,12 @@ struct GlesRenderBackend::State {
   // Depths of `groups` from the light into the map bound last.
   void DrawCasters(const std::vector<MeshInstance>& items, const std::vector<Group>& groups,
                    const glm::mat4& lightViewProjection, RenderStats& stats);
+  // The side of a map that holds a view needing `radius` with room to walk at kShadowTexel.
+  int MapSideFor(float radius) const {
+    const auto texels = static_cast<int>(std::ceil(2.0f * (radius + kRoomToWalk) / kShadowTexel));
+    const int side = (texels + kMapSideStep - 1) / kMapSideStep * kMapSideStep;
+    return std::clamp(side, kGuaranteedShadowMap, largestMap);
+  }
   // Keeps the static map where it is while it holds `needed` and the static casters stand,
   // else places and draws it anew; either way the frame's map starts from it. False when there
   // can be no shadows.
@@ -531,16 +549,21 @@ bool GlesRenderBackend::State::PlaceStaticShadows(const RenderFrame& frame,
                                                   glm::vec3 lightDirection,
                                                   const ShadowFrustum::Sphere& needed,
                                                   RenderStats& stats) {
-  if (!staticMap.Ensure(kLargestShadowMap) || !frameMap.Ensure(kLargestShadowMap)) return false;
   auto& kept = staticShadows;
+  // A map that holds the view with room to walk at the texel size asked: 2048 a side, larger only
+  // where the driver offers it, a bigger one kept while it does.
+  const int wanted = MapSideFor(needed.radius);
+  const int sides = kept.drawn && wanted <= staticMap.Size() ? staticMap.Size() : wanted;
+  if (!staticMap.Ensure(sides) || !frameMap.Ensure(sides)) return false;
   const glm::vec3 centre = glm::vec3(lightView * glm::vec4(needed.centre, 1.0f));
-  const float side = static_cast<float>(kLargestShadowMap);
+  const float side = static_cast<float>(sides);
   const float least = std::max(kShadowTexel, 2.0f * needed.radius / side);
   const bool texelFits = kept.texel >= least && kept.texel <= least + 2.0f * kTexelStep;
   const float half = 0.5f * side * kept.texel;
   const glm::vec3 off = glm::abs(centre - kept.anchor) + needed.radius;
-  const bool holds = kept.drawn && texelFits && kept.lightDirection == lightDirection &&
-                     off.x <= half && off.y <= half && off.z <= half;
+  const bool holds = kept.drawn && kept.side == sides && texelFits &&
+                     kept.lightDirection == lightDirection && off.x <= half && off.y <= half &&
+                     off.z <= half;
   if (holds && kept.version == frame.staticVersion) {
     for (const glm::ivec4& rect : movedOver) frameMap.CopyFrom(staticMap, rect);
     movedOver.clear();
@@ -548,8 +571,10 @@ bool GlesRenderBackend::State::PlaceStaticShadows(const RenderFrame& frame,
   }
   if (!holds) {
     // Centred on the view's needs, on the texel grid: the most room to walk before the next move.
-    const float texel = std::ceil(least / kTexelStep) * kTexelStep;
+    const float roomy = std::max(kShadowTexel, 2.0f * (needed.radius + kRoomToWalk) / side);
+    const float texel = std::ceil(roomy / kTexelStep) * kTexelStep;
     kept.texel = texel;
+    kept.side = sides;
     kept.anchor = glm::vec3(glm::floor(glm::vec2(centre) / texel) * texel, centre.z);
     kept.lightDirection = lightDirection;
     const float h = 0.5f * side * texel;
@@ -560,7 +585,7 @@ bool GlesRenderBackend::State::PlaceStaticShadows(const RenderFrame& frame,
   }
   kept.version = frame.staticVersion;
   // Moved: all of it; else only where a caster came, went or changed.
-  const glm::ivec4 whole(0, 0, kLargestShadowMap, kLargestShadowMap);
+  const glm::ivec4 whole(0, 0, sides, sides);
   const glm::ivec4 changed = ChangedStaticTexels(frame.meshes);
   const glm::ivec4 redrawn = holds ? changed : whole;
   kept.drawn = true;

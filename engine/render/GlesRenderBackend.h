@@ -15,7 +15,10 @@ namespace engine {
 // submission order, world-space interface, and the screen-space interface on top.
 class GlesRenderBackend final : public RenderBackend {
  public:
-  static constexpr int kLargestShadowMap = 2048;
+  // Shadow maps are this many texels a side (what every GLES 3.0 driver takes), more only when
+  // a wide view needs it and the driver takes it, up to kLargestShadowMap.
+  static constexpr int kGuaranteedShadowMap = 2048;
+  static constexpr int kLargestShadowMap = 4096;
   // World units a shadow-map texel may span at most: the map is sized to what it covers.
   static constexpr float kShadowTexel = 0.024f;
   // How far from the camera shadows are drawn, in world units.
