@@ -10,9 +10,10 @@ namespace engine {
 // window's, or an offscreen one for screenshots). Create it after the context and destroy it
 // before the context goes.
 //
-// A frame: the shadow map from the light, then the opaque meshes' depths, outlines and the
-// opaque meshes lit (instanced, one draw per mesh and texture), world geometry blended in
-// submission order, world-space interface, and the screen-space interface on top.
+// A frame: the shadows (the static casters' world-anchored map, redrawn only where they
+// changed or when the view leaves it, with the moving casters drawn over a copy of it), then
+// outlines and the opaque meshes lit (instanced, one draw per mesh and texture), world geometry
+// blended in submission order, world-space interface, and the screen-space interface on top.
 class GlesRenderBackend final : public RenderBackend {
  public:
   // Shadow maps are this many texels a side (what every GLES 3.0 driver takes), more only when
