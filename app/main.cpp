@@ -13,6 +13,7 @@
 
 #include "Scripts/GameComponents.h"
 #include "Scripts/Manager/DataManager.h"
+#include "app/FrameTimes.h"
 #include "app/OutputTarget.h"
 #include "app/bot/Autoplay.h"
 #include "app/bot/RunReport.h"
@@ -49,6 +50,7 @@ struct Options {
   glm::ivec2 size{540, 960};
   // Nothing: what the renderer affords.
   std::optional<int> msaa;
+  std::string frameTimes;
 };
 
 constexpr const char* kStartTemplate = "StartScene";
@@ -209,6 +211,7 @@ bool MayWrite(const std::string& what, const std::string& file) {
 // game's own files may have been created since.
 bool MayWriteOutputs(const Options& options) {
   return (options.report.empty() || MayWrite("the report ", options.report)) &&
+         (options.frameTimes.empty() || MayWrite("the frame times ", options.frameTimes)) &&
          (options.screenshot.empty() || MayWrite("", options.screenshot));
 }
 
@@ -322,8 +325,15 @@ int RunWithWindow(const Options& options) {
     if (!StartGame(engine)) return 1;
     // Watching the bot: it plays in the window at the real pace.
     if (options.autoplay) engine.GetScene().CreateObject("Autoplay").AddComponent<Autoplay>();
-    lastFrameKept = loop.Run({.frames = options.frames, .interrupted = &stopRequested}) ==
-                    engine::PlatformLoop::Stop::FramesDone;
+    FrameTimes times;
+    engine::PlatformLoop::Settings settings{.frames = options.frames,
+                                            .interrupted = &stopRequested};
+    if (!options.frameTimes.empty())
+      settings.beforeSwap = [&](auto began) { times.Record(engine, began); };
+    lastFrameKept = loop.Run(settings) == engine::PlatformLoop::Stop::FramesDone;
+    if (!options.frameTimes.empty() &&
+        (!MayWrite("the frame times ", options.frameTimes) || !times.Write(options.frameTimes)))
+      return 1;
     if (GameQuit(engine)) return GameExitCode(engine);
     if (lastFrameKept) Leave(engine);
   }
@@ -392,6 +402,11 @@ int main(int argc, char** argv) {
   app.add_option("--screenshot", options.screenshot,
                  "After the last frame, write what the screen shows to this PNG file")
       ->check(CheckNotEmpty, "FILE");
+  app.add_option("--frame-times", options.frameTimes,
+                 "In a window: write each frame's work before the buffer swap, in milliseconds, "
+                 "one a line, to FILE")
+      ->check(CheckNotEmpty, "FILE")
+      ->excludes("--headless");
   app.add_option("--data-dir", options.dataDir, "Folder for the save files")
       ->check(CheckNotEmpty, "DIR");
   app.add_option("--print-save", options.printSave, "Print the progress file FILE as JSON and exit")

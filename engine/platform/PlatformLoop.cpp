@@ -50,6 +50,7 @@ PlatformLoop::Stop PlatformLoop::Run(const Settings& settings) {
   int64_t frame = 0;
   bool wasPaused = false;
   while (!settings.frames || frame < *settings.frames) {
+    const FramePacer::Clock::time_point began = FramePacer::Clock::now();
     PumpEvents();
     if (settings.interrupted && settings.interrupted->load()) translator_.RequestQuit();
     if (translator_.QuitRequested() || engine_.Service<Application>().QuitRequested())
@@ -63,6 +64,7 @@ PlatformLoop::Stop PlatformLoop::Run(const Settings& settings) {
     wasPaused = false;
     ApplyScreenSleep();
     engine_.Frame(pacer_.BeginFrame(FramePacer::Clock::now()));
+    if (settings.beforeSwap) settings.beforeSwap(began);
     if (settings.frames && ++frame == *settings.frames) break;
     window_.SwapBuffers();
     Pace();

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/platform/FramePacer.h"
@@ -24,6 +25,9 @@ class PlatformLoop {
     std::optional<int64_t> frames = std::nullopt;
     // Raised by a signal handler; handled like closing the window.
     const std::atomic<bool>* interrupted = nullptr;
+    // Called after each frame's work, before its buffer swap (which waits for the pace), with
+    // the time the frame began, its events not yet read.
+    std::function<void(FramePacer::Clock::time_point began)> beforeSwap = nullptr;
   };
 
   // The engine and the window must outlive the loop; the screen takes the window's size now.

@@ -5,17 +5,23 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <functional>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/vector_relational.hpp>
 #include <limits>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Multisampling.h"
 #include "engine/render/GlesMeshCache.h"
 #include "engine/render/GlesProgram.h"
 #include "engine/render/GlesSampleResolve.h"
 #include "engine/render/GlesShaders.h"
+#include "engine/render/GlesShadowMap.h"
 #include "engine/render/GlesTextureCache.h"
 #include "engine/render/ShadowFrustum.h"
 
@@ -30,6 +36,27 @@ constexpr float kCasterReach = 60.0f;
 // Caches let go of what nobody holds any more this often, in frames.
 constexpr int kPruneInterval = 300;
 constexpr GLenum kShadowUnit = GL_TEXTURE1;
+// A view that needs more ground than the static map holds at the texel size asked gets coarser
+// texels, in these steps, so the map is not redrawn for every small change of the view.
+constexpr float kTexelStep = GlesRenderBackend::kShadowTexel / 8.0f;
+// The static map holds this much more than the view needs each way when it is placed, so that
+// walking does not move it at once, in world units.
+constexpr float kRoomToWalk = 4.0f;
+// A map larger than the guaranteed size grows in these steps.
+constexpr int kMapSideStep = 256;
+// Moving casters are drawn over at most this many separate rectangles of the map.
+constexpr size_t kMovingClusters = 6;
+
+// The box from `low` to `high` after `m`, as a box again.
+void BoxUnder(const glm::mat4& m, glm::vec3 low, glm::vec3 high, glm::vec3& outLow,
+              glm::vec3& outHigh) {
+  const glm::vec3 centre = glm::vec3(m * glm::vec4((low + high) * 0.5f, 1.0f));
+  const glm::vec3 half = (high - low) * 0.5f;
+  glm::vec3 reach(0.0f);
+  for (int axis = 0; axis < 3; ++axis) reach += glm::abs(glm::vec3(m[axis])) * half[axis];
+  outLow = centre - reach;
+  outHigh = centre + reach;
+}
 
 // Whether any of the box may be seen: false only when all eight corners lie beyond one plane of
 // the view volume (clip space), so a box across a corner of the view is kept.
@@ -48,6 +75,79 @@ bool MayBeSeen(const glm::mat4& modelViewProjection, glm::vec3 low, glm::vec3 hi
   }
   return std::none_of(std::begin(beyond), std::end(beyond), [](int n) { return n == 8; });
 }
+
+// The texels of a square map that boxes fall on, gathered one box at a time.
+class TexelCover {
+ public:
+  // The mesh-space box from `low` to `high`, after `m` into the light's clip space.
+  void Add(const glm::mat4& m, glm::vec3 low, glm::vec3 high) {
+    glm::vec3 a;
+    glm::vec3 b;
+    BoxUnder(m, low, high, a, b);
+    low_ = glm::min(low_, glm::vec2(a));
+    high_ = glm::max(high_, glm::vec2(b));
+  }
+  // x, y, width, height within a map of `size` texels a side, a texel to spare each way;
+  // nothing (zero size) when no box falls on it.
+  glm::ivec4 Rect(int size) const {
+    // Nothing gathered, or nothing sensible (a box past the float range).
+    if (!(low_.x <= high_.x && low_.y <= high_.y)) return glm::ivec4(0);
+    const float side = static_cast<float>(size);
+    // Clamped while still floats: far off the map is not an int.
+    auto texels = [side](glm::vec2 clip) {
+      return glm::clamp(clip * 0.5f + 0.5f, 0.0f, 1.0f) * side;
+    };
+    const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(texels(low_))) - 1, 0);
+    const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(texels(high_))) + 1, size);
+    if (to.x <= from.x || to.y <= from.y) return glm::ivec4(0);
+    return {from, to - from};
+  }
+
+ private:
+  glm::vec2 low_{std::numeric_limits<float>::max()};
+  glm::vec2 high_{std::numeric_limits<float>::lowest()};
+};
+
+glm::ivec4 Union(glm::ivec4 a, glm::ivec4 b) {
+  if (a.z <= 0 || a.w <= 0) return b;
+  if (b.z <= 0 || b.w <= 0) return a;
+  const glm::ivec2 from = glm::min(glm::ivec2(a), glm::ivec2(b));
+  const glm::ivec2 to =
+      glm::max(glm::ivec2(a) + glm::ivec2(a.z, a.w), glm::ivec2(b) + glm::ivec2(b.z, b.w));
+  return {from, to - from};
+}
+
+bool Overlap(glm::ivec4 a, glm::ivec4 b) {
+  return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+
+// Adds `rect` to `rects`, joining every one it overlaps, so that none of them overlap.
+void Gather(std::vector<glm::ivec4>& rects, glm::ivec4 rect) {
+  for (size_t i = 0; i < rects.size();) {
+    if (Overlap(rects[i], rect)) {
+      rect = Union(rect, rects[i]);
+      rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(i));
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  rects.push_back(rect);
+}
+
+// A static caster as drawn into the static map, to find what changed when the set moves on.
+struct StaticCaster {
+  const Mesh* mesh;
+  glm::mat4 model;
+  // Its mesh's box, in the mesh's own space.
+  glm::vec3 low;
+  glm::vec3 high;
+
+  bool operator<(const StaticCaster& other) const {
+    if (mesh != other.mesh) return std::less<const Mesh*>()(mesh, other.mesh);
+    return std::memcmp(&model, &other.model, sizeof model) < 0;
+  }
+};
 
 struct InstanceData {
   glm::mat4 model;
@@ -222,27 +322,54 @@ struct GlesRenderBackend::State {
   GlesProgram outline;
   GlesProgram unlit;
   GLuint instanceBuffer = 0;
-  GLuint shadowFramebuffer = 0;
-  GLuint shadowMap = 0;
-  int shadowMapSize = 0;
-  bool shadowMapBroken = false;
+  // What stands still, anchored to the world and drawn when it changes or the view leaves it.
+  GlesShadowMap staticMap;
+  struct {
+    glm::mat4 lightViewProjection{1.0f};
+    // The middle of the map in the light's space.
+    glm::vec3 anchor{0.0f};
+    glm::vec3 lightDirection{0.0f};
+    float texel = 0.0f;
+    int side = 0;
+    uint64_t version = 0;
+    bool drawn = false;
+  } staticShadows;
+  // The largest shadow map this driver takes, up to kLargestShadowMap.
+  int largestMap = kGuaranteedShadowMap;
+  // What the lit pass samples: the static map with this frame's moving casters drawn over it.
+  GlesShadowMap frameMap;
+  // The texels (x, y, width, height) the moving casters were drawn over, put back from the
+  // static map before the next frame's are drawn: one rectangle a cluster of them.
+  std::vector<glm::ivec4> movedOver;
+  // What the static map holds, in StaticCaster order; and the frame's, to compare.
+  std::vector<StaticCaster> drawnStatic;
+  std::vector<StaticCaster> frameStatic;
   Stream<Vertex> world;
   Stream<UiVertex> ui;
   std::vector<InstanceData> instances;
   std::vector<Group> opaque;
   std::vector<Group> opaquePlain;
-  std::vector<Group> casters;
+  std::vector<Group> staticCasters;
+  std::vector<Group> movingCasters;
   std::vector<Group> outlines;
   std::vector<size_t> order;
   int framesSincePrune = 0;
   bool reportedBadGeometry = false;
 
   State() {
-    lit.Build("lit", kLitVertex, std::string(kTexturedDefine) + std::string(kLitFragment));
-    litPlain.Build("lit untextured", kLitVertex, kLitFragment);
+    // A software rasteriser shades every fetch on the CPU: it gets the narrow shadow edges.
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string edges(
+        multisampling::IsSoftwareRenderer(renderer ? renderer : "") ? "" : kWideShadowEdgesDefine);
+    lit.Build("lit", kLitVertex, edges + std::string(kTexturedDefine) + std::string(kLitFragment));
+    litPlain.Build("lit untextured", kLitVertex, edges + std::string(kLitFragment));
     shadow.Build("shadow", kShadowVertex, kShadowFragment);
     outline.Build("outline", kOutlineVertex, kOutlineFragment);
     unlit.Build("unlit", kUnlitVertex, kUnlitFragment);
+    GLint largestTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
+    largestMap =
+        std::clamp(static_cast<int>(largestTexture), kGuaranteedShadowMap, kLargestShadowMap);
     glGenBuffers(1, &instanceBuffer);
     world.Create();
     ui.Create();
@@ -260,12 +387,8 @@ struct GlesRenderBackend::State {
     glDeleteBuffers(1, &instanceBuffer);
     world.Destroy();
     ui.Destroy();
-    if (shadowFramebuffer) glDeleteFramebuffers(1, &shadowFramebuffer);
-    if (shadowMap) glDeleteTextures(1, &shadowMap);
   }
 
-  // A shadow map of `size` texels a side, made anew when the size changes.
-  bool EnsureShadowMap(int size);
   // The lowest and highest world y of the opaque meshes, one cache look-up per group.
   glm::vec2 DrawnHeights(const std::vector<MeshInstance>& items);
   // The lit pass draws only what may be seen from viewProjection; shadow casters all stay, as
@@ -274,51 +397,43 @@ struct GlesRenderBackend::State {
   template <class Item>
   void DrawGroups(const std::vector<Item>& items, const std::vector<Group>& groups, bool textured,
                   RenderStats& stats);
-  void DrawShadowMap(const std::vector<MeshInstance>& items, const glm::mat4& lightViewProjection,
-                     RenderStats& stats);
+  // Depths of `groups` from the light into the map bound last.
+  void DrawCasters(const std::vector<MeshInstance>& items, const std::vector<Group>& groups,
+                   const glm::mat4& lightViewProjection, RenderStats& stats);
+  // The side of a map that holds a view needing `radius` with room to walk at kShadowTexel.
+  int MapSideFor(float radius) const {
+    const auto texels = static_cast<int>(std::ceil(2.0f * (radius + kRoomToWalk) / kShadowTexel));
+    const int side = (texels + kMapSideStep - 1) / kMapSideStep * kMapSideStep;
+    return std::clamp(side, kGuaranteedShadowMap, largestMap);
+  }
+  // Keeps the static map where it is while it holds `needed` and the static casters stand,
+  // else places and draws it anew; either way the frame's map starts from it. False when there
+  // can be no shadows.
+  bool PlaceStaticShadows(const RenderFrame& frame, const glm::mat4& lightView,
+                          glm::vec3 lightDirection, const ShadowFrustum::Sphere& needed,
+                          RenderStats& stats);
+  // Draws the moving casters over the frame's map, within the texels they cover.
+  void DrawMovingShadows(const std::vector<MeshInstance>& items, RenderStats& stats);
+  // The texels of the static map where the frame's static casters differ from those drawn;
+  // all of it when most of it changed.
+  glm::ivec4 ChangedStaticTexels(const std::vector<MeshInstance>& items);
   // Makes a lit program current with the frame's view, light and shadow map.
   void UseLit(const GlesProgram& program, const RenderLight& light, const glm::mat4& viewProjection,
-              const glm::mat4& lightViewProjection, bool shadows);
-  void DrawLit(const RenderFrame& frame, const glm::mat4& viewProjection,
-               const glm::mat4& lightViewProjection, bool shadows, RenderStats& stats);
+              bool shadows);
+  void DrawLit(const RenderFrame& frame, const glm::mat4& viewProjection, bool shadows,
+               RenderStats& stats);
   void DrawWorldGeometry(const std::vector<WorldGeometry>& items, RenderStats& stats);
   void DrawUi(const std::vector<UiBatch>& batches, bool worldSpace, RenderStats& stats);
   void ReportBadGeometry(const char* what);
 };
-
-bool GlesRenderBackend::State::EnsureShadowMap(int size) {
-  if (shadowMapBroken) return false;
-  if (shadowMap && size == shadowMapSize) return true;
-  if (!shadowMap) glGenTextures(1, &shadowMap);
-  shadowMapSize = size;
-  glBindTexture(GL_TEXTURE_2D, shadowMap);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
-               GL_UNSIGNED_INT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  if (!shadowFramebuffer) glGenFramebuffers(1, &shadowFramebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
-  const GLenum none = GL_NONE;
-  glDrawBuffers(1, &none);
-  glReadBuffer(GL_NONE);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    Log::Error("the shadow map cannot be drawn into on this GPU; drawing without shadows");
-    shadowMapBroken = true;
-  }
-  return !shadowMapBroken;
-}
 
 void GlesRenderBackend::State::BuildGroups(const RenderFrame& frame,
                                            const glm::mat4& viewProjection) {
   instances.clear();
   opaque.clear();
   opaquePlain.clear();
-  casters.clear();
+  staticCasters.clear();
+  movingCasters.clear();
   outlines.clear();
   auto group = [this](const auto& items, auto include, auto keyOf, auto instanceOf,
                       std::vector<Group>& groups) {
@@ -356,8 +471,11 @@ void GlesRenderBackend::State::BuildGroups(const RenderFrame& frame,
       frame.meshes, [&](const MeshInstance& m) { return m.texture.Empty() && seen(m); }, byMesh,
       meshInstance, opaquePlain);
   group(
-      frame.meshes, [](const MeshInstance& m) { return m.castShadows; }, byMesh, meshInstance,
-      casters);
+      frame.meshes, [](const MeshInstance& m) { return m.castShadows && m.isStatic; }, byMesh,
+      meshInstance, staticCasters);
+  group(
+      frame.meshes, [](const MeshInstance& m) { return m.castShadows && !m.isStatic; }, byMesh,
+      meshInstance, movingCasters);
   group(
       frame.outlines, always, byMesh,
       [](const OutlineInstance& o) {
@@ -375,15 +493,11 @@ glm::vec2 GlesRenderBackend::State::DrawnHeights(const std::vector<MeshInstance>
     for (const Group& g : *groups) {
       const GlesMesh* gpu = meshes.Get(items[g.item].mesh);
       if (!gpu) continue;
-      const glm::vec3 centre = (gpu->low + gpu->high) * 0.5f;
-      const glm::vec3 half = (gpu->high - gpu->low) * 0.5f;
       for (size_t i = g.first; i < g.first + static_cast<size_t>(g.count); ++i) {
-        // The box's vertical reach under the model matrix: centre's height plus each half-axis's.
-        const glm::mat4& model = instances[i].model;
-        const float y = (model * glm::vec4(centre, 1.0f)).y;
-        const float reach = std::abs(model[0][1]) * half.x + std::abs(model[1][1]) * half.y +
-                            std::abs(model[2][1]) * half.z;
-        heights = {std::min(heights.x, y - reach), std::max(heights.y, y + reach)};
+        glm::vec3 low;
+        glm::vec3 high;
+        BoxUnder(instances[i].model, gpu->low, gpu->high, low, high);
+        heights = {std::min(heights.x, low.y), std::max(heights.y, high.y)};
       }
     }
   }
@@ -413,13 +527,10 @@ void GlesRenderBackend::State::DrawGroups(const std::vector<Item>& items,
   }
 }
 
-void GlesRenderBackend::State::DrawShadowMap(const std::vector<MeshInstance>& items,
-                                             const glm::mat4& lightViewProjection,
-                                             RenderStats& stats) {
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
-  glViewport(0, 0, shadowMapSize, shadowMapSize);
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
+void GlesRenderBackend::State::DrawCasters(const std::vector<MeshInstance>& items,
+                                           const std::vector<Group>& groups,
+                                           const glm::mat4& lightViewProjection,
+                                           RenderStats& stats) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   // Both sides cast, so open meshes (planes) shadow too; the offset keeps surfaces off themselves.
@@ -429,26 +540,140 @@ void GlesRenderBackend::State::DrawShadowMap(const std::vector<MeshInstance>& it
   glUseProgram(shadow.Id());
   glUniformMatrix4fv(shadow.Uniform("uLightViewProjection"), 1, GL_FALSE,
                      glm::value_ptr(lightViewProjection));
-  DrawGroups(items, casters, false, stats);
+  DrawGroups(items, groups, false, stats);
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+bool GlesRenderBackend::State::PlaceStaticShadows(const RenderFrame& frame,
+                                                  const glm::mat4& lightView,
+                                                  glm::vec3 lightDirection,
+                                                  const ShadowFrustum::Sphere& needed,
+                                                  RenderStats& stats) {
+  auto& kept = staticShadows;
+  // A map that holds the view with room to walk at the texel size asked: 2048 a side, larger only
+  // where the driver offers it, a bigger one kept while it does.
+  const int wanted = MapSideFor(needed.radius);
+  const int sides = kept.drawn && wanted <= staticMap.Size() ? staticMap.Size() : wanted;
+  if (!staticMap.Ensure(sides) || !frameMap.Ensure(sides)) return false;
+  const glm::vec3 centre = glm::vec3(lightView * glm::vec4(needed.centre, 1.0f));
+  const float side = static_cast<float>(sides);
+  const float least = std::max(kShadowTexel, 2.0f * needed.radius / side);
+  const bool texelFits = kept.texel >= least && kept.texel <= least + 2.0f * kTexelStep;
+  const float half = 0.5f * side * kept.texel;
+  const glm::vec3 off = glm::abs(centre - kept.anchor) + needed.radius;
+  const bool holds = kept.drawn && kept.side == sides && texelFits &&
+                     kept.lightDirection == lightDirection && off.x <= half && off.y <= half &&
+                     off.z <= half;
+  if (holds && kept.version == frame.staticVersion) {
+    for (const glm::ivec4& rect : movedOver) frameMap.CopyFrom(staticMap, rect);
+    movedOver.clear();
+    return true;
+  }
+  if (!holds) {
+    // Centred on the view's needs, on the texel grid: the most room to walk before the next move.
+    const float roomy = std::max(kShadowTexel, 2.0f * (needed.radius + kRoomToWalk) / side);
+    const float texel = std::ceil(roomy / kTexelStep) * kTexelStep;
+    kept.texel = texel;
+    kept.side = sides;
+    kept.anchor = glm::vec3(glm::floor(glm::vec2(centre) / texel) * texel, centre.z);
+    kept.lightDirection = lightDirection;
+    const float h = 0.5f * side * texel;
+    // Receivers anywhere over the map's ground, casters up to the reach towards the light.
+    kept.lightViewProjection =
+        ShadowFrustum::Box(lightView, kept.anchor - glm::vec3(h, h, 2 * h),
+                           kept.anchor + glm::vec3(h, h, 2 * h + kCasterReach));
+  }
+  kept.version = frame.staticVersion;
+  // Moved: all of it; else only where a caster came, went or changed.
+  const glm::ivec4 whole(0, 0, sides, sides);
+  const glm::ivec4 changed = ChangedStaticTexels(frame.meshes);
+  const glm::ivec4 redrawn = holds ? changed : whole;
+  kept.drawn = true;
+  staticMap.Begin(false);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(redrawn.x, redrawn.y, redrawn.z, redrawn.w);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  DrawCasters(frame.meshes, staticCasters, kept.lightViewProjection, stats);
+  glDisable(GL_SCISSOR_TEST);
+  frameMap.CopyFrom(staticMap, redrawn);
+  for (const glm::ivec4& rect : movedOver) frameMap.CopyFrom(staticMap, rect);
+  movedOver.clear();
+  stats.staticShadowsDrawn = true;
+  return true;
+}
+
+glm::ivec4 GlesRenderBackend::State::ChangedStaticTexels(const std::vector<MeshInstance>& items) {
+  frameStatic.clear();
+  for (const Group& g : staticCasters) {
+    const GlesMesh* gpu = meshes.Get(items[g.item].mesh);
+    if (!gpu) continue;
+    for (size_t i = g.first; i < g.first + static_cast<size_t>(g.count); ++i)
+      frameStatic.push_back({items[g.item].mesh.get(), instances[i].model, gpu->low, gpu->high});
+  }
+  std::sort(frameStatic.begin(), frameStatic.end());
+  TexelCover cover;
+  int changes = 0;
+  auto a = drawnStatic.begin();
+  auto b = frameStatic.begin();
+  auto add = [&](const StaticCaster& c) {
+    cover.Add(staticShadows.lightViewProjection * c.model, c.low, c.high);
+    ++changes;
+  };
+  while (a != drawnStatic.end() || b != frameStatic.end()) {
+    if (b == frameStatic.end() || (a != drawnStatic.end() && *a < *b))
+      add(*a++);
+    else if (a == drawnStatic.end() || *b < *a)
+      add(*b++);
+    else
+      ++a, ++b;
+  }
+  drawnStatic.swap(frameStatic);
+  const glm::ivec4 rect = cover.Rect(staticMap.Size());
+  const int64_t area = static_cast<int64_t>(rect.z) * rect.w;
+  const int64_t whole = static_cast<int64_t>(staticMap.Size()) * staticMap.Size();
+  if (changes == 0) return glm::ivec4(0);
+  return area * 2 < whole ? rect : glm::ivec4(0, 0, staticMap.Size(), staticMap.Size());
+}
+
+void GlesRenderBackend::State::DrawMovingShadows(const std::vector<MeshInstance>& items,
+                                                 RenderStats& stats) {
+  const glm::mat4& lightViewProjection = staticShadows.lightViewProjection;
+  for (const Group& g : movingCasters) {
+    const GlesMesh* gpu = meshes.Get(items[g.item].mesh);
+    if (!gpu) continue;
+    for (size_t i = g.first; i < g.first + static_cast<size_t>(g.count); ++i) {
+      TexelCover cover;
+      cover.Add(lightViewProjection * instances[i].model, gpu->low, gpu->high);
+      const glm::ivec4 rect = cover.Rect(frameMap.Size());
+      if (rect.z > 0) Gather(movedOver, rect);
+    }
+  }
+  // Past a handful, one rectangle round them all costs less than drawing them all again for each.
+  if (movedOver.size() > kMovingClusters) {
+    glm::ivec4 all(0);
+    for (const glm::ivec4& rect : movedOver) all = Union(all, rect);
+    movedOver.assign(1, all);
+  }
+  if (movedOver.empty()) return;
+  frameMap.Begin(false);
+  glEnable(GL_SCISSOR_TEST);
+  for (const glm::ivec4& rect : movedOver) {
+    glScissor(rect.x, rect.y, rect.z, rect.w);
+    DrawCasters(items, movingCasters, lightViewProjection, stats);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
 void GlesRenderBackend::State::UseLit(const GlesProgram& program, const RenderLight& light,
-                                      const glm::mat4& viewProjection,
-                                      const glm::mat4& lightViewProjection, bool shadows) {
+                                      const glm::mat4& viewProjection, bool shadows) {
   glUseProgram(program.Id());
-  // One texel in world units, read off the light's projection.
-  const float radius =
-      1.0f / glm::length(glm::vec3(lightViewProjection[0][0], lightViewProjection[1][0],
-                                   lightViewProjection[2][0]));
-  const float texelWorld = 2.0f * radius / static_cast<float>(std::max(shadowMapSize, 1));
   glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
                      glm::value_ptr(viewProjection));
   glUniformMatrix4fv(program.Uniform("uLightViewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(lightViewProjection));
-  glUniform1f(program.Uniform("uNormalOffset"), texelWorld * 1.5f);
+                     glm::value_ptr(staticShadows.lightViewProjection));
+  glUniform1f(program.Uniform("uNormalOffset"), staticShadows.texel * 1.5f);
   glUniform1f(program.Uniform("uShadowsOn"), shadows ? 1.0f : 0.0f);
-  const float texel = 1.0f / static_cast<float>(std::max(shadowMapSize, 1));
+  const float texel = 1.0f / static_cast<float>(std::max(frameMap.Size(), 1));
   glUniform2f(program.Uniform("uShadowTexel"), texel, texel);
   const glm::vec3 direction = LightDirection(light);
   glUniform3fv(program.Uniform("uLightDirection"), 1, glm::value_ptr(direction));
@@ -458,8 +683,7 @@ void GlesRenderBackend::State::UseLit(const GlesProgram& program, const RenderLi
 }
 
 void GlesRenderBackend::State::DrawLit(const RenderFrame& frame, const glm::mat4& viewProjection,
-                                       const glm::mat4& lightViewProjection, bool shadows,
-                                       RenderStats& stats) {
+                                       bool shadows, RenderStats& stats) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -477,10 +701,10 @@ void GlesRenderBackend::State::DrawLit(const RenderFrame& frame, const glm::mat4
 
   glCullFace(GL_BACK);
   glActiveTexture(kShadowUnit);
-  glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap : 0);
-  UseLit(litPlain, frame.light, viewProjection, lightViewProjection, shadows);
+  glBindTexture(GL_TEXTURE_2D, shadows ? frameMap.Texture() : 0);
+  UseLit(litPlain, frame.light, viewProjection, shadows);
   DrawGroups(frame.meshes, opaquePlain, false, stats);
-  UseLit(lit, frame.light, viewProjection, lightViewProjection, shadows);
+  UseLit(lit, frame.light, viewProjection, shadows);
   DrawGroups(frame.meshes, opaque, true, stats);
   glActiveTexture(kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, 0);
@@ -578,19 +802,15 @@ void GlesRenderBackend::Draw(const RenderFrame& frame) {
   const glm::mat4 viewProjection =
       frame.view ? frame.view->projection * frame.view->view : glm::mat4(1.0f);
   s.BuildGroups(frame, viewProjection);
-  glm::mat4 lightViewProjection{1.0f};
   bool shadows = false;
-  if (frame.view) {
-    // Without shadows the lit pass never reads the light's projection.
-    if (frame.light.shadows && !s.casters.empty()) {
-      const glm::vec2 heights = s.DrawnHeights(frame.meshes);
-      const int mapSize = ShadowFrustum::MapSize(viewProjection, kShadowDistance, heights,
-                                                 kShadowTexel, kLargestShadowMap);
-      lightViewProjection = ShadowFrustum::Fit(viewProjection, LightDirection(frame.light),
-                                               kShadowDistance, kCasterReach, mapSize, heights);
-      shadows = s.EnsureShadowMap(mapSize);
-    }
-    if (shadows) s.DrawShadowMap(frame.meshes, lightViewProjection, stats_);
+  // Without shadows the lit pass never reads the light's projections.
+  if (frame.view && frame.light.shadows && !(s.staticCasters.empty() && s.movingCasters.empty())) {
+    const ShadowFrustum::Sphere needed =
+        ShadowFrustum::Needed(viewProjection, kShadowDistance, s.DrawnHeights(frame.meshes));
+    const glm::vec3 direction = LightDirection(frame.light);
+    const glm::mat4 lightView = ShadowFrustum::LightView(direction);
+    shadows = s.PlaceStaticShadows(frame, lightView, direction, needed, stats_);
+    if (shadows) s.DrawMovingShadows(frame.meshes, stats_);
   }
 
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
@@ -602,7 +822,7 @@ void GlesRenderBackend::Draw(const RenderFrame& frame) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   if (frame.view) {
-    s.DrawLit(frame, viewProjection, lightViewProjection, shadows, stats_);
+    s.DrawLit(frame, viewProjection, shadows, stats_);
     glUseProgram(s.unlit.Id());
     glUniformMatrix4fv(s.unlit.Uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(viewProjection));
@@ -623,6 +843,10 @@ void GlesRenderBackend::Draw(const RenderFrame& frame) {
     s.meshes.Prune();
     s.textures.Prune();
   }
+}
+
+void GlesRenderBackend::Finish() {
+  glFinish();
 }
 
 bool GlesRenderBackend::ReadPixels(PixelImage& out) {

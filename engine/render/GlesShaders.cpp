@@ -3,6 +3,7 @@
 namespace engine::gles_shaders {
 
 const std::string_view kTexturedDefine = "#define TEXTURED\n";
+const std::string_view kWideShadowEdgesDefine = "#define WIDE_SHADOW_EDGES\n";
 
 const std::string_view kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -59,6 +60,7 @@ float Lit() {
   if (uShadowsOn < 0.5 || p.z > 1.0 || any(lessThan(p.xy, vec2(0.0))) ||
       any(greaterThan(p.xy, vec2(1.0))))
     return 1.0;
+#ifdef WIDE_SHADOW_EDGES
   // Four taps a texel off each way, each filtered 2x2 by the comparison sampler: a soft edge
   // four texels wide for four fetches.
   vec2 o = uShadowTexel;
@@ -67,6 +69,11 @@ float Lit() {
               texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z)) +
               texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z));
   return sum * 0.25;
+#else
+  // One fetch, filtered 2x2 by the comparison sampler: what a CPU rasteriser, shading every
+  // pixel's fetches itself, can afford.
+  return texture(uShadowMap, p);
+#endif
 }
 
 void main() {

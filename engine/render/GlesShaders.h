@@ -23,6 +23,8 @@ enum Attribute : unsigned {
 
 // Lambert lit, instanced, with the shadow map; textured when kTexturedDefine comes first.
 extern const std::string_view kTexturedDefine;
+// Shadow edges four texels wide (four filtered fetches) instead of one (one fetch).
+extern const std::string_view kWideShadowEdgesDefine;
 extern const std::string_view kLitVertex;
 extern const std::string_view kLitFragment;
 // Depth only, into the shadow map.

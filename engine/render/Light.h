@@ -22,6 +22,8 @@ class Light : public Component {
   void Fields(FieldVisitor& v) override;
 
   RenderLight ToRenderLight() const;
+  bool Shadows() const { return shadows_; }
+  void SetShadows(bool on) { shadows_ = on; }
 
   void OnEnable() override;
   void OnDisable() override;

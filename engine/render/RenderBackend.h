@@ -17,6 +17,8 @@ class RenderBackend {
   virtual RenderStats LastStats() const = 0;
   // The last drawn frame, rows from the top; false when there is nothing to read.
   virtual bool ReadPixels(PixelImage& out) = 0;
+  // Waits until the frames handed over are drawn, for timing them whole.
+  virtual void Finish() {}
 };
 
 class NullRenderBackend final : public RenderBackend {

@@ -53,6 +53,8 @@ struct MeshInstance {
   glm::vec4 color{1.0f};
   TextureSource texture;
   bool castShadows = true;
+  // Has stood still for a while (see MeshRenderer): its shadow is kept between frames.
+  bool isStatic = false;
 };
 
 // A mesh drawn again behind itself, grown by `width` world units, in one flat colour.
@@ -108,6 +110,12 @@ struct RenderFrame {
   std::vector<OutlineInstance> outlines;
   std::vector<WorldGeometry> world;
   std::vector<UiBatch> ui;
+  // Moves on whenever the static shadow casters may have changed: one joined, moved, was dropped
+  // or changed its mesh. While it stands, a backend may keep what it drew of them.
+  uint64_t staticVersion = 0;
+  // Raised by a renderer while the frame is gathered when its instance joined or left the static
+  // ones.
+  bool staticChanged = false;
 
   void Clear();
   // A new entry at the end of `world` / `ui`, reusing the storage of an entry of an earlier
@@ -124,6 +132,8 @@ struct RenderFrame {
 struct RenderStats {
   int drawCalls = 0;
   int triangles = 0;
+  // Whether the static casters' shadow map was drawn anew this frame.
+  bool staticShadowsDrawn = false;
 };
 
 }  // namespace engine

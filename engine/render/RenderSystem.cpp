@@ -1,5 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -38,6 +40,7 @@ Entry& Reuse(std::vector<Entry>& used, std::vector<Entry>& spare) {
 void RenderFrame::Clear() {
   view.reset();
   light = {};
+  staticChanged = false;
   meshes.clear();
   outlines.clear();
   Recycle(world, spareWorld_);
@@ -72,9 +75,21 @@ const RenderFrame& RenderSystem::BuildFrame() {
   if (const Light* light = Light::Active()) frame_.light = light->ToRenderLight();
   for (const Renderer* renderer : Renderer::EnabledRenderers()) renderer->Submit(frame_);
   for (Outline* outline : Outline::EnabledOutlines()) outline->Submit(frame_);
+  CountStaticCasters();
   engine_.ForEachService<FrameContributor>(
       [this](FrameContributor& contributor) { contributor.Contribute(frame_); });
   return frame_;
+}
+
+void RenderSystem::CountStaticCasters() {
+  // A static caster that is disabled or destroyed submits nothing, so only the count shows it;
+  // one that is enabled again starts out moving (MeshRenderer), so it cannot hide a loss.
+  const auto count = static_cast<size_t>(
+      std::count_if(frame_.meshes.begin(), frame_.meshes.end(),
+                    [](const MeshInstance& m) { return m.isStatic && m.castShadows; }));
+  if (frame_.staticChanged || count != staticCasters_) ++staticVersion_;
+  staticCasters_ = count;
+  frame_.staticVersion = staticVersion_;
 }
 
 void RenderSystem::Render() {

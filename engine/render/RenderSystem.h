@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/EngineService.h"
@@ -30,10 +32,15 @@ class RenderSystem : public EngineService {
   void Render() override;
 
  private:
+  // Moves the frame's static version on when the static shadow casters changed.
+  void CountStaticCasters();
+
   Engine& engine_;
   std::unique_ptr<RenderBackend> backend_ = std::make_unique<NullRenderBackend>();
   // Kept between frames so its lists keep their capacity.
   RenderFrame frame_;
+  uint64_t staticVersion_ = 0;
+  size_t staticCasters_ = 0;
 };
 
 }  // namespace engine

@@ -62,14 +62,9 @@ std::vector<glm::vec3> SlicePoints(const glm::mat4& viewProjection, float distan
   return points;
 }
 
-struct Sphere {
-  glm::vec3 centre{0.0f};
-  float radius = 0.0f;
-};
-
-Sphere Around(const glm::mat4& viewProjection, float distance, glm::vec2 heights) {
+ShadowFrustum::Sphere Around(const glm::mat4& viewProjection, float distance, glm::vec2 heights) {
   const std::vector<glm::vec3> points = SlicePoints(viewProjection, distance, heights);
-  Sphere sphere;
+  ShadowFrustum::Sphere sphere;
   for (const glm::vec3& p : points) sphere.centre += p / static_cast<float>(points.size());
   for (const glm::vec3& p : points)
     sphere.radius = std::max(sphere.radius, glm::length(p - sphere.centre));
@@ -80,30 +75,21 @@ Sphere Around(const glm::mat4& viewProjection, float distance, glm::vec2 heights
 
 }  // namespace
 
-int ShadowFrustum::MapSize(const glm::mat4& viewProjection, float distance, glm::vec2 heights,
-                           float texel, int largest) {
-  const float across = 2.0f * Around(viewProjection, distance, heights).radius / texel;
-  const float steps = std::ceil(std::min(across, static_cast<float>(largest)) / kMapStep);
-  return std::clamp(static_cast<int>(steps) * kMapStep, kSmallestMap, largest);
+ShadowFrustum::Sphere ShadowFrustum::Needed(const glm::mat4& viewProjection, float distance,
+                                            glm::vec2 heights) {
+  return Around(viewProjection, distance, heights);
 }
 
-glm::mat4 ShadowFrustum::Fit(const glm::mat4& viewProjection, glm::vec3 lightDirection,
-                             float distance, float casterReach, int mapSize, glm::vec2 heights) {
-  const auto [centre, radius] = Around(viewProjection, distance, heights);
-
+glm::mat4 ShadowFrustum::LightView(glm::vec3 lightDirection) {
   const glm::vec3 direction = glm::normalize(lightDirection);
   const glm::vec3 up =
       std::abs(direction.y) > 0.99f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
-  const glm::mat4 rotation = glm::lookAtRH(glm::vec3(0.0f), direction, up);
-  glm::vec3 centreInLight = glm::vec3(rotation * glm::vec4(centre, 1.0f));
-  const float texel = 2.0f * radius / static_cast<float>(mapSize);
-  centreInLight.x = std::floor(centreInLight.x / texel) * texel;
-  centreInLight.y = std::floor(centreInLight.y / texel) * texel;
-  const glm::mat4 view = glm::translate(glm::mat4(1.0f), -centreInLight) * rotation;
-  // The light looks down -z: towards the light is +z, where the extra casters are.
-  const glm::mat4 projection =
-      glm::orthoRH_NO(-radius, radius, -radius, radius, -(radius + casterReach), radius);
-  return projection * view;
+  return glm::lookAtRH(glm::vec3(0.0f), direction, up);
+}
+
+glm::mat4 ShadowFrustum::Box(const glm::mat4& lightView, glm::vec3 low, glm::vec3 high) {
+  // The light looks down -z, so the near plane is the high side.
+  return glm::orthoRH_NO(low.x, high.x, low.y, high.y, -high.z, -low.z) * lightView;
 }
 
 }  // namespace engine

@@ -122,6 +122,56 @@ TEST_F(GlesRenderTest, BoxShadowDarkensTheGroundUnderItButNotOpenGround) {
   EXPECT_NEAR(Pixel(shaded.x, shaded.y).r, openRed, 3) << "without shadows both are lit alike";
 }
 
+TEST_F(GlesRenderTest, StaticShadowsAreKeptUntilTheirVersionMovesAndMovingOnesFollowEachFrame) {
+  engine::RenderFrame frame = Frame();
+  frame.view = View({0, 8, -4}, {0, 0, 0});
+  frame.light.direction = glm::normalize(glm::vec3(1, -1, 0));
+  engine::MeshInstance ground = Instance(engine::Primitives::Plane(), {0, 0, 0});
+  ground.castShadows = false;
+  frame.meshes.push_back(ground);
+  // A box 1.5 up throws its shadow 1.5 along x: from x = 0 onto the right spot, from x = -3
+  // onto the left one.
+  engine::MeshInstance box = Instance(engine::Primitives::Cube(), {0, 1.5f, 0});
+  box.isStatic = true;
+  frame.meshes.push_back(box);
+  frame.staticVersion = 1;
+  const glm::ivec2 right = ToPixel(*frame.view, {1.5f, 0, 0});
+  const glm::ivec2 left = ToPixel(*frame.view, {-1.5f, 0, 0});
+  // Which of the two spots are in shadow, from the last frame drawn.
+  auto shaded = [&] {
+    const int r = Pixel(right.x, right.y).r;
+    const int l = Pixel(left.x, left.y).r;
+    return glm::bvec2(l < r * 3 / 4, r < l * 3 / 4);
+  };
+  const glm::bvec2 onLeft(true, false);
+  const glm::bvec2 onRight(false, true);
+
+  Draw(frame);
+  EXPECT_TRUE(Stats().staticShadowsDrawn);
+  EXPECT_EQ(shaded(), onRight);
+  Draw(frame);
+  EXPECT_FALSE(Stats().staticShadowsDrawn) << "nothing static changed";
+  EXPECT_EQ(shaded(), onRight) << "the kept map still shadows";
+
+  // Moved, and the version says so: redrawn where it was and where it is.
+  frame.meshes[1].model = glm::translate(glm::mat4(1.0f), {-3, 1.5f, 0});
+  frame.staticVersion = 2;
+  Draw(frame);
+  EXPECT_TRUE(Stats().staticShadowsDrawn);
+  EXPECT_EQ(shaded(), onLeft);
+
+  // A moving box follows every frame, and leaves no shadow behind.
+  frame.meshes[1].isStatic = false;
+  frame.meshes[1].model = box.model;
+  frame.staticVersion = 3;
+  Draw(frame);
+  EXPECT_EQ(shaded(), onRight);
+  frame.meshes[1].model = glm::translate(glm::mat4(1.0f), {-3, 1.5f, 0});
+  Draw(frame);
+  EXPECT_FALSE(Stats().staticShadowsDrawn);
+  EXPECT_EQ(shaded(), onLeft);
+}
+
 TEST_F(GlesRenderTest, OutlineShowsItsColourJustOutsideTheMesh) {
   engine::RenderFrame frame = Frame();
   frame.view = View({0, 0, 0}, {0, 0, 1});
