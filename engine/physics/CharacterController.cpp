@@ -149,7 +149,9 @@ bool CharacterController::PushOutOfSolids() {
   PhysicsWorld& world = Engine::Current().Service<PhysicsWorld>();
   const glm::vec3 centre = CapsuleCenter();
   if (world.CapsuleDepth(radius_, height_, centre, this) <= kStuckDepth) return false;
-  for (float reach = kPushOutStep; reach <= kPushOutReach; reach += kPushOutStep) {
+  const int rings = static_cast<int>(kPushOutReach / kPushOutStep);
+  for (int ring = 1; ring <= rings; ++ring) {
+    const float reach = kPushOutStep * static_cast<float>(ring);
     for (int i = 0; i < kPushOutDirections; ++i) {
       const float angle = glm::two_pi<float>() * static_cast<float>(i) / kPushOutDirections;
       const glm::vec3 place = centre + reach * glm::vec3(std::cos(angle), 0.0f, std::sin(angle));

@@ -90,8 +90,10 @@ class TexelCover {
   // x, y, width, height within a map of `size` texels a side, a texel to spare each way;
   // nothing (zero size) when no box falls on it.
   glm::ivec4 Rect(int size) const {
-    // Nothing gathered, or nothing sensible (a box past the float range).
-    if (!(low_.x <= high_.x && low_.y <= high_.y)) return glm::ivec4(0);
+    // Nothing gathered, or nothing sensible (a box past the float range): written so that a NaN
+    // corner counts as nothing, which De Morgan's form would let through.
+    if (!(low_.x <= high_.x && low_.y <= high_.y))  // NOLINT(readability-simplify-boolean-expr)
+      return glm::ivec4(0);
     const float side = static_cast<float>(size);
     // Clamped while still floats: far off the map is not an int.
     auto texels = [side](glm::vec2 clip) {
@@ -145,6 +147,9 @@ struct StaticCaster {
 
   bool operator<(const StaticCaster& other) const {
     if (mesh != other.mesh) return std::less<const Mesh*>()(mesh, other.mesh);
+    // Any strict order will do for finding the same caster again; the bytes give one even for
+    // NaNs and signed zeros, where comparing the floats would not.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     return std::memcmp(&model, &other.model, sizeof model) < 0;
   }
 };
