@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <glm/vec3.hpp>
 
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/Manager/PlayerPrefsDataObject.h"

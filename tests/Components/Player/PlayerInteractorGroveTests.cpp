@@ -19,8 +19,8 @@
 namespace {
 
 // The grove's trees and rocks worked with the stick, at the frame rate of the test's row: 60 a
-// second, and 15, as a software-drawn window runs. A person walks toward the target and lets go
-// of the stick once the character swings.
+// second, and 15 or 10, as a software-drawn window runs. A person walks toward the target and lets
+// go of the stick once the character swings.
 class GroveWorkTest : public GroveScene, public ::testing::WithParamInterface<int> {
  protected:
   void SetUp() override { frame_ = 1.0f / static_cast<float>(GetParam()); }
@@ -109,12 +109,12 @@ TEST_P(GroveWorkTest, APickBoughtAtTheStationBreaksTheRocksAtOnce) {
   Play(2);
   ASSERT_EQ(equipment.GetEquipmentLevel(EquipmentType::Pick), 1);
 
-  for (const auto& [rock, side] : {std::pair{"Rock5", 3.4f}, std::pair{"Rock3", 2.4f},
-                                   std::pair{"Rock4", 1.57f}})
+  for (const auto& [rock, side] :
+       {std::pair{"Rock5", 3.4f}, std::pair{"Rock3", 2.4f}, std::pair{"Rock4", 1.57f}})
     EXPECT_TRUE(ApproachHits(rock, side));
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameRates, GroveWorkTest, ::testing::Values(60, 15),
+INSTANTIATE_TEST_SUITE_P(FrameRates, GroveWorkTest, ::testing::Values(60, 15, 10),
                          [](const auto& row) { return std::to_string(row.param) + "fps"; });
 
 }  // namespace
