@@ -1,6 +1,7 @@
 #include "Scripts/Components/Player/PlayerInteractor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "Scripts/Components/AnimationEventListener.h"
@@ -18,7 +19,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/VectorMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -74,7 +77,11 @@ void PlayerInteractor::Reset() {
 
 void PlayerInteractor::TouchArea(engine::Collider& other) {
   if (!_isAlive || _isPause || !_mediator || &other == SelfInteractorColider.Get()) return;
-  if (auto* area = other.GetComponent<InteractableAreaBase>()) area->Interact(*_mediator);
+  auto* area = other.GetComponent<InteractableAreaBase>();
+  if (!area) return;
+  _touching = area;
+  area->Interact(*_mediator);
+  _touching = nullptr;
 }
 
 void PlayerInteractor::OnAnimationEvent(int id) {
@@ -88,8 +95,29 @@ void PlayerInteractor::BeginSweep() {
   _delayTimer->StopTimer();
 }
 
+// The clip's active part lasts the same time at any frame rate; at 60 frames a second it spans
+// more frames than the sweep, at 15 only three. Each frame sweeps as many of the path's samples
+// as the time it stood for, so a slow frame rate does not leave the far end of the arc unswept.
+constexpr float kSweepSamplesPerSecond = 60.0f;
+
 void PlayerInteractor::OnUpdate() {
-  if (_isAlive && _interacting) SweepStep();
+  if (_isAlive && _interacting) SweepSteps();
+}
+
+void PlayerInteractor::SweepSteps() {
+  const long samples = std::lround(engine::Time::DeltaTime() * kSweepSamplesPerSecond);
+  for (long i = 0; i < std::max(1L, samples); ++i) SweepStep();
+}
+
+// Standing in a tree's area with it behind or beside the character would swing at the air.
+void PlayerInteractor::FaceSwingTarget() const {
+  const InteractableAreaBase* target = _swingTarget.Get();
+  if (!target || !_mediator) return;
+  engine::Transform& character = _mediator->transform();
+  const glm::vec3 from = character.Position();
+  const glm::vec3 to = target->GetTransform().Position();
+  const glm::vec3 facing{to.x - from.x, 0.0f, to.z - from.z};
+  if (!engine::IsNearlyZero(facing)) character.SetRotation(engine::LookRotation(facing));
 }
 
 // The ray turns with the swing: from the character toward the point of the path the swing has
@@ -98,6 +126,7 @@ void PlayerInteractor::SweepStep() {
   engine::Path* path = _pathCreator.Get();
   const BaseDataScriptableObject* base = DataManager::BaseDataSO();
   if (!path || !base || !_mediator) return;
+  FaceSwingTarget();
   const float t = 1.0f - _currentAnimationFrame / _interactAnimationFramesCount;
   const glm::vec3 point = path->PointAtFraction(std::clamp(t, 0.0f, 1.0f));
   const glm::vec3 character = GetTransform().Position();
@@ -120,6 +149,10 @@ void PlayerInteractor::SweepStep() {
 }
 
 void PlayerInteractor::EndSwing() {
+  // A frame long enough to hold the whole active part still sweeps all of it.
+  if (_isAlive && _interacting)
+    for (float left = _interactAnimationFramesCount - _currentAnimationFrame; left > 0.0f; --left)
+      SweepStep();
   _interacting = false;
   _currentAnimationFrame = 0.0f;
   OnInteractEnd.Invoke();
@@ -146,4 +179,5 @@ void PlayerInteractor::I_PlayerCompleteLevel(Payload*) {
 
 void PlayerInteractor::I_PlayerPunchAnimation_Start(Payload*) {
   IsInteracting = true;
+  if (_touching) _swingTarget = _touching;
 }

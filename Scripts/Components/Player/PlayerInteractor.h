@@ -21,7 +21,9 @@ class TimerSkipGamePause;
 
 // The character at work: it works every area it stands in, and while a swing's active part
 // plays it sweeps a ray along the swing path and works each area the ray meets, once per swing.
-// Clip event 0 starts the sweep, event 1 ends the swing.
+// Clip event 0 starts the sweep, event 1 ends the swing. The character turns to the area that
+// asked for the swing, and the sweep keeps up with the clip at any frame rate, so a swing at a
+// target in reach meets it from any side.
 class PlayerInteractor : public engine::Component,
                          public virtual IGamePause,
                          public virtual IPlayerCompleteLevel,
@@ -59,7 +61,9 @@ class PlayerInteractor : public engine::Component,
   void TouchArea(engine::Collider& other);
   void OnAnimationEvent(int id);
   void BeginSweep();
+  void SweepSteps();
   void SweepStep();
+  void FaceSwingTarget() const;
   void EndSwing();
 
   IEntityMediator* _mediator = nullptr;
@@ -69,6 +73,9 @@ class PlayerInteractor : public engine::Component,
   engine::Ref<::AnimationEventListener> AnimationEventListener;
   std::unique_ptr<TimerSkipGamePause> _delayTimer;
   std::vector<engine::Ref<InteractableAreaBase>> _interactWithList;
+  // The area being touched while it is asked to work, and the last one that started a swing.
+  InteractableAreaBase* _touching = nullptr;
+  engine::Ref<InteractableAreaBase> _swingTarget;
   std::vector<engine::RaycastHit> _hits;
   bool _interacting = false;
   bool _isAlive = true;
