@@ -5,7 +5,7 @@ namespace engine {
 namespace {
 
 template <class Map>
-const Map::mapped_type* Find(const Map& map, int32_t id) {
+const typename Map::mapped_type* Find(const Map& map, int32_t id) {
   const auto found = map.find(id);
   return found == map.end() ? nullptr : &found->second;
 }

@@ -31,7 +31,7 @@ template <class Record>
 class SavedRecordList {
  public:
   using RecordPtr = std::shared_ptr<Record>;
-  using const_iterator = std::vector<RecordPtr>::const_iterator;
+  using const_iterator = typename std::vector<RecordPtr>::const_iterator;
 
   explicit SavedRecordList(RepeatedHash repeated = RepeatedHash::RefuseFile)
       : repeated_(repeated) {}
