@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/FlowScene.h"
+#include "support/OffscreenShot.h"
 
 namespace {
 
@@ -95,7 +96,13 @@ TEST_F(GoalLineTest, TheArrowLeadsToTheGoalsPadOnceTheFirstStepsAreOver) {
   DataManager::PlayerData()->TutorialLevel = 1;
   Engine().SetApplicationPaused(true);
   RestartProcess();
+  OffscreenShot shot;
+  std::string error;
+  ASSERT_TRUE(shot.Open({540, 960}, error)) << error;
   Play();
+  shot.Draw();
+  Step(1);
+  ASSERT_TRUE(shot.Read("grove-goal-arrow"));
   ASSERT_EQ(Find("Shore")->GetComponent<TutorialGuide>()->CurrentStep(), -1);
   EXPECT_EQ(Line(), "Build the workshop (1/3): 30 wood to go");
   const auto overPad = [&](const char* stage) {

@@ -12,6 +12,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
 #include "flow/FlowScene.h"
+#include "support/OffscreenShot.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ class InvestPanelTest : public FlowScene {
  protected:
   void SetUp() override {
     FlowScene::SetUp();
+    std::string error;
+    ASSERT_TRUE(shot_.Open({540, 960}, error)) << error;
     LoadIsland("Archipelago");
     auto& hut = *Find("HutPlot")->GetComponent<InvestEntityData>();
     hut.SubtractResource(ResourceType::PLASTIC, 30);
@@ -43,10 +46,20 @@ class InvestPanelTest : public FlowScene {
   }
   std::string TextIn(const char* name) const { return TextNamed(name).GetText(); }
   engine::Color ColorOf(const char* name) const { return TextNamed(name).GetColor(); }
+  // The frame as the player sees it, to be looked at with SALTMERE_SHOTS.
+  void Shoot(const std::string& name) {
+    if (!drawing_) shot_.Draw();
+    drawing_ = true;
+    Step(1);
+    ASSERT_TRUE(shot_.Read(name));
+  }
   bool ButtonGreen() const {
     const engine::Color c = Find("InvestButton")->GetComponent<engine::Image>()->GetColor();
     return c.g > c.r + 0.2f && c.g > c.b + 0.2f;
   }
+
+  OffscreenShot shot_;
+  bool drawing_ = false;
 };
 
 TEST_F(InvestPanelTest, NamesTheBuildingAndSaysWhatIsLeftAndWhetherThePlayerCanPay) {
@@ -62,18 +75,21 @@ TEST_F(InvestPanelTest, NamesTheBuildingAndSaysWhatIsLeftAndWhetherThePlayerCanP
   EXPECT_EQ(TextIn("Left"), "30 WOOD left");
   EXPECT_EQ(ColorOf("Left"), views.NotEnoughtResourceTextColor) << "10 wood of 30";
   EXPECT_TRUE(ButtonGreen()) << "a press would pay the 10 wood held";
+  Shoot("invest-panel-some");
 
   ResourceManager::SpendResourceByType(PlayerResourceType(ResourceType::WOOD, 10), false, false);
   Step(2);
   EXPECT_FALSE(ButtonGreen()) << "nothing to pay with";
   engine::PointerEvents::Click(*Find("InvestButton"), {0, 0});
   EXPECT_EQ(TextIn("InvestButton"), "Need 30 more WOOD") << "the press says what is missing";
+  Shoot("invest-panel-none");
 
   ResourceManager::AddResourceByType(ResourceType::WOOD, 40, false);
   Step(2);
   EXPECT_EQ(ColorOf("Left"), views.HasResourceTextColor);
   EXPECT_TRUE(ButtonGreen());
   EXPECT_EQ(TextIn("InvestButton"), "Build");
+  Shoot("invest-panel-all");
 }
 
 }  // namespace
