@@ -1,9 +1,13 @@
 #include "Scripts/UI/GameScreenHandler.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
+#include "Scripts/Components/Building/Builder.h"
+#include "Scripts/Components/Unlock/InvestEntityData.h"
 #include "Scripts/Interfaces/Messages/PanelMessages.h"
+#include "Scripts/Interfaces/Messages/UIMessages.h"
 #include "Scripts/Interfaces/PlayerResourceType.h"
 #include "Scripts/Interfaces/ResourceType.h"
 #include "Scripts/Manager/BaseDataScriptableObject.h"
@@ -11,11 +15,15 @@
 #include "Scripts/Manager/ResourceManager.h"
 #include "Scripts/System/GEMP.h"
 #include "Scripts/System/TimerSkipGamePause.h"
+#include "Scripts/UI/Bubbles/BubbleResourceView.h"
+#include "Scripts/UI/IslandGoal.h"
 #include "Scripts/UI/ResourceCounterShelf.h"
 #include "Scripts/Utils/CommonUtils.h"
 #include "Scripts/Utils/GempWrapper.h"
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/EnumEntries.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 
 namespace {
 
@@ -51,6 +59,22 @@ std::string InvestCaption(InvestType type) {
       return "Connect";
   }
   return {};
+}
+
+// A button the player can pay with is green; one that would take nothing is grey.
+constexpr engine::Color kPayableButton{0.3f, 0.75f, 0.35f, 1.0f};
+constexpr engine::Color kUnpayableButton{0.42f, 0.45f, 0.47f, 1.0f};
+
+void ShowButtonPayable(Entity button, bool payable) {
+  GEMP::Emit(UISetColor_Message(button, payable ? kPayableButton : kUnpayableButton,
+                                UISetColor_Message::TypeColor::Image));
+}
+
+// "Need 12 more METAL": what a press could not pay.
+std::string Missing(const PlayerResourceType& cost) {
+  const int32_t held = ResourceManager::GetResourceCountByType(cost.Type, false);
+  return "Need " + CommonUtils::ToHumanizeString(std::max(0, cost.Count - held)) + " more " +
+         NameOf(cost.Type);
 }
 
 int32_t StoredLevel(EquipmentType type) {
@@ -167,6 +191,30 @@ void GameScreenHandler::I_ActivateEquipmentUpgradePanel(Payload* data) {
   GempWrapper::SetText(Entity::UITextUpgradeEquipmentLevel,
                        LevelText("next level:", m->EquipmentLevel));
   GempWrapper::SetActive(Entity::UIEntityUpgradeEquipmentPanel, m->IsActive);
+  _equipmentCost.reset();
+  if (m->IsActive && m->Cost) _equipmentCost = *m->Cost;
+  GempWrapper::SetText(Entity::UIButtonUpgradeEquipment, "Upgrade");
+  ShowEquipmentPrice();
+}
+
+// The price in the colour of whether the ledger holds it, and the button green only then.
+void GameScreenHandler::ShowEquipmentPrice() {
+  if (!_equipmentCost) return;
+  _equipmentPayable = ResourceManager::HasResourceByType(*_equipmentCost, false);
+  const engine::Color color = BubbleResourceView::NeedColorOf(*_equipmentCost);
+  GempWrapper::SetColor(Entity::UITextUpgradeEquipmentNeedCount, color);
+  GempWrapper::SetColor(Entity::UITextUpgradeEquipmentNeedResource, color);
+  ShowButtonPayable(Entity::UIButtonUpgradeEquipment, _equipmentPayable);
+  if (_equipmentPayable) GempWrapper::SetText(Entity::UIButtonUpgradeEquipment, "Upgrade");
+}
+
+void GameScreenHandler::I_ButtonUpgradeEquipment_Clicked(Payload*) {
+  if (_equipmentCost && !_equipmentPayable)
+    GempWrapper::SetText(Entity::UIButtonUpgradeEquipment, Missing(*_equipmentCost));
+}
+
+void GameScreenHandler::I_UpdateResource(Payload*) {
+  ShowEquipmentPrice();
 }
 
 void GameScreenHandler::I_PlayerEquipmentLevelUpdated(Payload*) {
@@ -223,10 +271,65 @@ void GameScreenHandler::I_ActivateTrashChangePanel(Payload* data) {
 void GameScreenHandler::I_ActivateBuildingInvestPanel(Payload* data) {
   const auto* m = As<ActivateBuildingInvestPanel_Message>(data);
   if (!m) return;
-  GempWrapper::SetText(Entity::UITextBuildingInvestButton, InvestCaption(m->Type));
+  _investCaption = InvestCaption(m->Type);
+  GempWrapper::SetText(Entity::UITextBuildingInvestButton, _investCaption);
   _secondPanelActive = m->IsActive;
   ShowCloseButton(false);
   GempWrapper::SetActive(Entity::UIEntityBuildingInvestPanel, m->IsActive);
+  // The builder asking is the one the player stands on.
+  _investBuilder = nullptr;
+  _investShown.clear();
+  if (m->IsActive)
+    for (Builder* builder : GetSceneObject().GetScene().FindObjectsOfType<Builder>())
+      if (builder->PlayerNearby()) _investBuilder = builder;
+  ShowInvestPrice();
+}
+
+// What the panel builds ("Workshop 1/3"), what it still asks for, in the colour of whether the
+// ledger holds all of it, and the button green while a press would pay something.
+void GameScreenHandler::ShowInvestPrice() {
+  const Builder* builder = _investBuilder.Get();
+  const InvestEntityData* invest = builder ? builder->InvestEntityData.Get() : nullptr;
+  if (!invest) return;
+  std::string left;
+  bool all = true;
+  bool some = false;
+  for (const auto& entry : invest->RemainingInvestList()) {
+    if (!entry || entry->Count <= 0) continue;
+    if (!left.empty()) left += ", ";
+    left += CommonUtils::ToHumanizeString(entry->Count) + " " + NameOf(entry->Type);
+    all = all && ResourceManager::HasResourceByType(*entry, false);
+    some = some || ResourceManager::GetResourceCountByType(entry->Type, false) > 0;
+  }
+  const std::string name = IslandGoal::TitleOf(*invest);
+  const std::string shown = name + '|' + left + '|' + (all ? "a" : some ? "s" : "n");
+  if (shown == _investShown) return;
+  _investShown = shown;
+  _investPayable = some;
+  GempWrapper::SetText(Entity::UITextBuildingInvestLeft, name, kInvestNameId);
+  GempWrapper::SetText(Entity::UITextBuildingInvestLeft, left.empty() ? left : left + " left",
+                       kInvestLeftId);
+  const BaseDataScriptableObject* base = DataManager::BaseDataSO();
+  if (base && base->ResourceViewData)
+    GempWrapper::SetColor(Entity::UITextBuildingInvestLeft,
+                          all ? base->ResourceViewData->HasResourceTextColor
+                              : base->ResourceViewData->NotEnoughtResourceTextColor,
+                          kInvestLeftId);
+  ShowButtonPayable(Entity::UIButtonBuildingInvest, some);
+  if (some) GempWrapper::SetText(Entity::UITextBuildingInvestButton, _investCaption);
+}
+
+void GameScreenHandler::I_ButtonBuildingInvest_Clicked(Payload*) {
+  const Builder* builder = _investBuilder.Get();
+  if (!builder || _investPayable) return;
+  const InvestEntityData* invest = builder->InvestEntityData.Get();
+  if (invest && !invest->RemainingInvestList().empty() && invest->RemainingInvestList().front())
+    GempWrapper::SetText(Entity::UITextBuildingInvestButton,
+                         Missing(*invest->RemainingInvestList().front()));
+}
+
+void GameScreenHandler::OnUpdate() {
+  if (_investBuilder) ShowInvestPrice();
 }
 
 // The close button and the second panel's flag stay as they are.

@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "Scripts/Interfaces/EquipmentType.h"
 #include "Scripts/Interfaces/ListenerInterfaces.h"
+#include "Scripts/Interfaces/PlayerResourceType.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
-class PlayerResourceType;
+class Builder;
 class TimerBase;
 
 // The in-game screen's static parts and pop-up panels, opened and closed on the gameplay's
@@ -20,7 +24,10 @@ class GameScreenHandler : public engine::Component,
                           public virtual IActivateEquipmentNotificationPanel,
                           public virtual IActivateTrashChangePanel,
                           public virtual IActivateBuildingInvestPanel,
-                          public virtual IButtonClosePanel_Clicked {
+                          public virtual IButtonClosePanel_Clicked,
+                          public virtual IButtonUpgradeEquipment_Clicked,
+                          public virtual IButtonBuildingInvest_Clicked,
+                          public virtual IUpdateResource {
  public:
   // The close button's custom id.
   static constexpr int32_t kCloseButtonId = 1;
@@ -29,6 +36,9 @@ class GameScreenHandler : public engine::Component,
   // The notification's new level line and the stored level line.
   static constexpr int32_t kNotificationNewLevelId = 1;
   static constexpr int32_t kNotificationStoredLevelId = 2;
+  // The invest panel's lines: what is built, and what it still asks for.
+  static constexpr int32_t kInvestNameId = 1;
+  static constexpr int32_t kInvestLeftId = 2;
 
   // Seconds a notification stays up.
   float NotificationShowTime = 0.0f;
@@ -45,12 +55,19 @@ class GameScreenHandler : public engine::Component,
   void I_ActivateTrashChangePanel(Payload* data) override;
   void I_ActivateBuildingInvestPanel(Payload* data) override;
   void I_ButtonClosePanel_Clicked(Payload* data) override;
+  // A press the player cannot pay for says what is missing.
+  void I_ButtonUpgradeEquipment_Clicked(Payload* data) override;
+  void I_ButtonBuildingInvest_Clicked(Payload* data) override;
+  // The ledger changed: the open panels' prices may now be paid, or no longer.
+  void I_UpdateResource(Payload* data) override;
 
   bool SecondPanelActive() const { return _secondPanelActive; }
 
  protected:
   void OnCreate() override;
   void OnStart() override;
+  // Payments land over time: the open invest panel follows what is still owed.
+  void OnUpdate() override;
   void OnDestroy() override;
 
  private:
@@ -59,6 +76,17 @@ class GameScreenHandler : public engine::Component,
   static void UpdateEquipmentBar();
   static void ShowCloseButton(bool shown);
   void HideNotification();
+  void ShowEquipmentPrice();
+  void ShowInvestPrice();
+
+  // The equipment upgrade panel's price while it is open.
+  std::optional<PlayerResourceType> _equipmentCost;
+  bool _equipmentPayable = false;
+  // The builder whose panel is open, and what its lines last said.
+  engine::Ref<::Builder> _investBuilder;
+  std::string _investShown;
+  bool _investPayable = false;
+  std::string _investCaption;
 
   std::unique_ptr<TimerBase> _notificationHideTimer;
   std::unique_ptr<TimerBase> _notificationResetTimer;

@@ -1,5 +1,6 @@
 #include "Scripts/UI/InvestBubbleUI.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Scripts/Components/Unlock/EntityData.h"
@@ -7,9 +8,11 @@
 #include "Scripts/System/GEMP.h"
 #include "Scripts/System/LogSystem.h"
 #include "Scripts/UI/Bubbles/BubbleResourceView.h"
+#include "Scripts/UI/IslandGoal.h"
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -29,6 +32,7 @@ void InvestBubbleUI::Fields(engine::FieldVisitor& v) {
   v.Field("NeedResourceParenList", NeedResourceParenList);
   v.Field("NeedResourceImageList", NeedResourceImageList);
   v.Field("NeedResourceTextList", NeedResourceTextList);
+  v.Field("Title", Title);
 }
 
 void InvestBubbleUI::OnCreate() {
@@ -81,6 +85,19 @@ void InvestBubbleUI::FillSlots() {
     engine::Text* text = i < NeedResourceTextList.size() ? NeedResourceTextList[i].Get() : nullptr;
     BubbleResourceView::ShowNeed(NeedResourceImageList[i].Get(), text, _shownOwed[i]);
   }
+  ShowTitle(std::min(_shownOwed.size(), NeedResourceImageList.size()));
+}
+
+void InvestBubbleUI::ShowTitle(size_t shownSlots) {
+  // The slots stand from the bubble's foot, one above the other.
+  constexpr float kSlotsFoot = 10.0f;
+  constexpr float kSlotPitch = 80.0f;
+  engine::Text* title = Title.Get();
+  const InvestRecord* invest = _invest.Get();
+  if (!title || !invest) return;
+  title->SetText(IslandGoal::TitleOf(*invest));
+  if (auto* rect = title->GetComponent<engine::RectTransform>())
+    rect->SetAnchoredPosition({0.0f, kSlotsFoot + kSlotPitch * static_cast<float>(shownSlots)});
 }
 
 bool InvestBubbleUI::OwedChanged() const {

@@ -16,8 +16,9 @@ class Text;
 }  // namespace engine
 class InvestRecord;
 
-// The bubble over a plot or a building that is still to be paid: one slot per kind still owed,
-// with the kind's picture and the amount in the colour of whether the player holds it. It
+// The bubble over a plot or a building that is still to be paid: its name, and one slot per kind
+// still owed, with the kind's picture and the amount in the colour of whether the player holds
+// it. It
 // shows until the object opens, then hides and stops listening for good.
 class InvestBubbleUI : public engine::Component, public virtual IUpdateResource {
  public:
@@ -29,6 +30,8 @@ class InvestBubbleUI : public engine::Component, public virtual IUpdateResource 
   std::vector<engine::Ref<engine::SceneObject>> NeedResourceParenList;
   std::vector<engine::Ref<engine::Image>> NeedResourceImageList;
   std::vector<engine::Ref<engine::Text>> NeedResourceTextList;
+  // What the bubble's object is called ("House", "Workshop 1/3"), just above the shown slots.
+  engine::Ref<engine::Text> Title;
 
  protected:
   void OnCreate() override;
@@ -39,6 +42,7 @@ class InvestBubbleUI : public engine::Component, public virtual IUpdateResource 
  private:
   void OnInvestedStateChanged(UnlockState state);
   void FillSlots();
+  void ShowTitle(size_t shownSlots);
   bool OwedChanged() const;
   void Unsubscribe();
 

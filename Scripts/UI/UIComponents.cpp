@@ -1,6 +1,7 @@
 #include "Scripts/UI/UIComponents.h"
 
 #include "Scripts/UI/GameScreenHandler.h"
+#include "Scripts/UI/GoalLine.h"
 #include "Scripts/UI/InvestBubbleUI.h"
 #include "Scripts/UI/LandscapeLayout.h"
 #include "Scripts/UI/PanelButton.h"
@@ -11,6 +12,7 @@
 
 void RegisterUIComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, GameScreenHandler);
+  SALTMERE_COMPONENT(registry, GoalLine);
   SALTMERE_COMPONENT(registry, InvestBubbleUI);
   SALTMERE_COMPONENT(registry, LandscapeLayout);
   SALTMERE_COMPONENT(registry, PanelButton);

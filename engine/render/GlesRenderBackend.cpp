@@ -429,6 +429,10 @@ struct GlesRenderBackend::State {
                RenderStats& stats);
   void DrawWorldGeometry(const std::vector<WorldGeometry>& items, RenderStats& stats);
   void DrawUi(const std::vector<UiBatch>& batches, bool worldSpace, RenderStats& stats);
+  void DrawUiBatches(const std::vector<UiBatch>& batches, bool worldSpace, RenderStats& stats);
+  // Writes the nearest depth wherever the screen's interface draws, so that nothing of the world
+  // (price plates above all) can show over or through it.
+  void MaskScreenUi(const std::vector<UiBatch>& batches);
   void ReportBadGeometry(const char* what);
 };
 
@@ -766,6 +770,30 @@ void GlesRenderBackend::State::DrawUi(const std::vector<UiBatch>& batches, bool 
     glEnable(GL_DEPTH_TEST);
   else
     glDisable(GL_DEPTH_TEST);
+  DrawUiBatches(batches, worldSpace, stats);
+  glDepthMask(GL_TRUE);
+}
+
+void GlesRenderBackend::State::MaskScreenUi(const std::vector<UiBatch>& batches) {
+  // A barely visible pixel of a panel covers as much as an opaque one.
+  constexpr float kCoveringAlpha = 0.02f;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_ALWAYS);
+  glDepthMask(GL_TRUE);
+  glDepthRangef(0.0f, 0.0f);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glUniform1f(unlit.Uniform("uAlphaCutoff"), kCoveringAlpha);
+  // Not counted: the screen's interface is counted once, when it is drawn.
+  RenderStats uncounted;
+  DrawUiBatches(batches, false, uncounted);
+  glUniform1f(unlit.Uniform("uAlphaCutoff"), 0.0f);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthRangef(0.0f, 1.0f);
+  glDepthFunc(GL_LEQUAL);
+}
+
+void GlesRenderBackend::State::DrawUiBatches(const std::vector<UiBatch>& batches, bool worldSpace,
+                                             RenderStats& stats) {
   const UiBatch* pending = nullptr;
   auto flush = [&] {
     if (!pending) return;
@@ -788,7 +816,6 @@ void GlesRenderBackend::State::DrawUi(const std::vector<UiBatch>& batches, bool 
   }
   flush();
   glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
 }
 
 GlesRenderBackend::GlesRenderBackend() : state_(std::make_unique<State>()) {}
@@ -832,6 +859,11 @@ void GlesRenderBackend::Draw(const RenderFrame& frame) {
     glUniformMatrix4fv(s.unlit.Uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(viewProjection));
     s.DrawWorldGeometry(frame.world, stats_);
+    glUniformMatrix4fv(s.unlit.Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(PixelProjection(viewport_)));
+    s.MaskScreenUi(frame.ui);
+    glUniformMatrix4fv(s.unlit.Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
     s.DrawUi(frame.ui, true, stats_);
   }
   glUseProgram(s.unlit.Id());

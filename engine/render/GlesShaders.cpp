@@ -155,9 +155,13 @@ precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
+// Above 0 only while the screen's interface marks where it covers the world: what it does not
+// visibly draw leaves the world seen.
+uniform float uAlphaCutoff;
 out vec4 fragColor;
 void main() {
   fragColor = texture(uTexture, vUv) * vColor;
+  if (fragColor.a < uAlphaCutoff) discard;
 }
 )";
 

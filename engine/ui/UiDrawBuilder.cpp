@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 #include <glm/mat4x4.hpp>
 #include <limits>
@@ -15,6 +17,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/RenderFrame.h"
@@ -449,6 +452,18 @@ void UiDrawBuilder::Append(RenderFrame& frame) {
   std::vector<Canvas*>& canvases = scratch.canvases;
   canvases.assign(Canvas::EnabledCanvases().begin(), Canvas::EnabledCanvases().end());
   std::ranges::sort(canvases, {}, &Canvas::GetInstanceID);
+  // Plates in the world draw from the farthest to the nearest, so a nearer one covers the one
+  // behind instead of the two texts running together; they never write depth to hide each
+  // other. The screen's canvases keep their order and draw in a pass of their own.
+  if (const Camera* camera = Camera::Main()) {
+    const glm::vec3 eye = camera->GetTransform().Position();
+    const auto distance = [&eye](const Canvas* canvas) {
+      if (canvas->IsScreenSpace()) return -1.0f;
+      const glm::vec3 offset = canvas->GetTransform().Position() - eye;
+      return glm::dot(offset, offset);
+    };
+    std::ranges::stable_sort(canvases, std::greater<>(), distance);
+  }
   for (Canvas* canvas : canvases) {
     const SceneObject* parent = canvas->GetSceneObject().Parent();
     // A canvas inside another is drawn as part of the outer one's tree.

@@ -6,10 +6,16 @@
 #include <vector>
 
 #include "Scripts/Interfaces/Messages/PanelMessages.h"
+#include "Scripts/Manager/BaseDataScriptableObject.h"
+#include "Scripts/Manager/DataManager.h"
+#include "Scripts/Manager/ResourceManager.h"
 #include "Scripts/System/GEMP.h"
 #include "Scripts/UI/GameScreenHandler.h"
 #include "UI/GameScreenFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/Text.h"
 #include "support/BusRecorder.h"
 
 namespace {
@@ -86,6 +92,42 @@ TEST_F(GameScreenPanelTest, TheInvestButtonAsksToInvest) {
   engine::PointerEvents::Click(button, {0, 0});
   const std::vector<GEMP::Events> heard = bus.Events();
   EXPECT_EQ(std::count(heard.begin(), heard.end(), GEMP::Events::ButtonBuildingInvest_Clicked), 1);
+}
+
+// The pick panel's price in the colour of whether the ledger holds it, the button green only
+// then, and a press that cannot pay says what is missing; a gain that covers the price turns
+// both back at once.
+TEST_F(GameScreenPanelTest, TheEquipmentPanelSaysWhetherThePlayerCanPay) {
+  const ResourceViewData& views = *DataManager::BaseDataSO()->ResourceViewData;
+  const auto color = [&](const char* name) {
+    return Find(name)->GetComponent<engine::Text>()->GetColor();
+  };
+  // The equipment panel's own button; the object panel has one of the same name.
+  engine::SceneObject& upgrade = Find("UIEntityUpgradeEquipmentPanel")
+                                     ->GetComponentInChildren<engine::Button>(true)
+                                     ->GetSceneObject();
+  const auto button = [&] { return upgrade.GetComponent<engine::Image>()->GetColor(); };
+  const auto caption = [&] {
+    return upgrade.GetComponentInChildren<engine::Text>(true)->GetText();
+  };
+  const auto isGreen = [](engine::Color c) { return c.g > c.r + 0.2f && c.g > c.b + 0.2f; };
+  ResourceManager::AddResourceByType(
+      ResourceType::METAL, 3 - ResourceManager::GetResourceCountByType(ResourceType::METAL, false),
+      false);
+  GEMP::Emit(ActivateEquipmentUpgradePanel_Message(true, Cost(ResourceType::METAL, 8),
+                                                   EquipmentType::Pick, 1));
+  EXPECT_EQ(color("Count"), views.NotEnoughtResourceTextColor);
+  EXPECT_EQ(color("Resource"), views.NotEnoughtResourceTextColor);
+  EXPECT_FALSE(isGreen(button())) << "an upgrade that cannot be paid does not look pressable";
+  EXPECT_EQ(caption(), "Upgrade");
+  engine::PointerEvents::Click(upgrade, {0, 0});
+  EXPECT_EQ(caption(), "Need 5 more METAL") << "the press says what is missing";
+
+  ResourceManager::AddResourceByType(ResourceType::METAL, 5, false);
+  EXPECT_EQ(color("Count"), views.HasResourceTextColor);
+  EXPECT_TRUE(isGreen(button()));
+  EXPECT_EQ(caption(), "Upgrade");
+  EXPECT_EQ(TextOf("Level"), "next level:1") << "the system's own text stays";
 }
 
 TEST_F(GameScreenPanelTest, TheEquipmentPanelNamesTheTypeAndTheNextLevel) {

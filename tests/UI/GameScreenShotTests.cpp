@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -143,6 +144,40 @@ TEST_F(GameScreenShotTest, TheFailAndEndScreensDrawTheirButtons) {
     }
     GempWrapper::SetActive(screen, false, -1);
   }
+}
+
+// The pick panel as drawn: a price the player cannot pay in red beside a grey button; once the
+// ledger holds it, the price turns to the held colour and the button green.
+TEST_F(GameScreenShotTest, ThePickPanelDrawsWhetherItsPriceCanBePaid) {
+  Open({540, 960});
+  ResourceManager::AddResourceByType(
+      ResourceType::METAL, -ResourceManager::GetResourceCountByType(ResourceType::METAL, false),
+      false);
+  LoadScreen();
+  GEMP::Emit(ActivateEquipmentUpgradePanel_Message(
+      true, std::make_shared<PlayerResourceType>(ResourceType::METAL, 12), EquipmentType::Pick, 1));
+  Draw("pick-panel-short");
+  engine::SceneObject& panel = *Find("UIEntityUpgradeEquipmentPanel");
+  engine::SceneObject& button =
+      panel.GetComponentInChildren<engine::Button>(true)->GetSceneObject();
+  const auto count = [&](const engine::Rect& rect, auto match) {
+    int found = 0;
+    for (int x = static_cast<int>(rect.min.x); x < static_cast<int>(rect.Max().x); ++x)
+      for (int y = static_cast<int>(rect.min.y); y < static_cast<int>(rect.Max().y); ++y)
+        found += match(Pixel({x, y})) ? 1 : 0;
+    return found;
+  };
+  const auto red = [](glm::ivec3 c) { return c.r > 180 && c.g < 110 && c.b < 110; };
+  const auto green = [](glm::ivec3 c) { return c.g > c.r + 60 && c.g > c.b + 60; };
+  const engine::Rect price = RectOf(*Find("Count"));
+  EXPECT_GT(count(price, red), 20) << "the 12 drawn red";
+  EXPECT_EQ(count(RectOf(button), green), 0) << "a grey button";
+
+  ResourceManager::AddResourceByType(ResourceType::METAL, 12, false);
+  Draw("pick-panel-payable");
+  EXPECT_EQ(count(price, red), 0);
+  EXPECT_GT(count(RectOf(button), green), RectOf(button).size.x * RectOf(button).size.y / 2)
+      << "a green button";
 }
 
 // Every element of the main screen inside the screen, with every counter and every panel

@@ -127,11 +127,17 @@ TEST_F(InvestBubbleShotTest, ABubbleOverAPlotShowsWhatIsOwedWhiteWhenHeldRedWhen
   EXPECT_GT(Count(OnScreen(IconOf(1)), [](glm::ivec3 c) { return c.g > c.r + 30 && c.g > 90; }), 40)
       << "bottle green";
 
-  // The third slot is hidden: no backing where it would stand, only the world behind.
-  // A hidden element is not laid out: where it would stand is one step further up.
+  // The third slot is hidden; where it would stand, one step further up, the bubble says what
+  // it is for, in white on its backing, and nothing stands above that.
   const engine::Rect slot1 = OnScreen(*bubble_->NeedResourceParenList[1]);
   const engine::Rect spare{slot1.min + (slot1.min - slot0.min), slot1.size};
-  EXPECT_LT(Count(spare, Panel), spare.Width() * spare.Height() / 20);
+  ASSERT_NE(bubble_->Title.Get(), nullptr);
+  EXPECT_EQ(bubble_->Title->GetText(), "Plot");
+  const engine::Rect title = OnScreen(bubble_->Title->GetSceneObject());
+  EXPECT_NEAR(title.min.y, spare.min.y, 3.0f) << "just above the shown slots";
+  EXPECT_GT(Count(title, White), 30) << "the name drawn";
+  const engine::Rect above{spare.min + (slot1.min - slot0.min), slot1.size};
+  EXPECT_LT(Count(above, Panel), above.Width() * above.Height() / 20);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Scripts/Utils/GempWrapper.h"
 #include "engine/core/Transform.h"
@@ -86,6 +87,50 @@ TEST_F(IslandScreenshotTest, ShowsTheGroundTheCharacterWhereTheCameraPutsItAndTh
   EXPECT_LE(ink, font->Measure("125", pixelSize));
   EXPECT_GT(ink, font->Measure("12", pixelSize));
   EXPECT_NEAR(*inkLeft, rect.min.x, 4.0f);
+}
+
+// A price plate in the world never shows over or through the screen's interface: one put half
+// under the coin counter leaves the counter's pixels as they were, and shows below it.
+TEST_F(IslandScreenshotTest, APricePlateGoesUnderTheCountersNotOverThem) {
+  LoadAndDraw();
+  const engine::Rect counter =
+      Find("ResourceCounters")->GetComponent<engine::RectTransform>()->WorldRect();
+  const auto pixels = [&](const engine::Rect& rect) {
+    std::vector<glm::ivec3> found;
+    for (int x = static_cast<int>(rect.min.x) + 1; x < static_cast<int>(rect.Max().x) - 1; x += 2)
+      for (int y = static_cast<int>(rect.min.y) + 1; y < static_cast<int>(rect.Max().y) - 1; y += 2)
+        found.push_back(Pixel({x, y}));
+    return found;
+  };
+  const std::vector<glm::ivec3> before = pixels(counter);
+  const engine::Rect below{{counter.min.x, counter.min.y - 14.0f}, {counter.size.x, 12.0f}};
+  const std::vector<glm::ivec3> belowBefore = pixels(below);
+
+  // The hut's plate, moved so that its slot's lower edge is a little below the counter's: the
+  // slot straddles the counter's edge.
+  engine::SceneObject& plate =
+      Find("HutPlot")->GetComponentInChildren<engine::Canvas>()->GetSceneObject();
+  const engine::Transform& slot = *plate.GetTransform().GetChild(0);
+  const engine::Camera& camera = *engine::Camera::Main();
+  // Nearer than where it stands, well above the ground there.
+  const float depth = camera.WorldToScreenPoint(plate.GetTransform().Position()).z * 0.5f;
+  const glm::vec3 slotEdge = camera.ScreenToWorldPoint(
+      {counter.min.x + counter.size.x * 0.5f, counter.min.y - 15.0f, depth});
+  plate.GetTransform().SetPosition(plate.GetTransform().Position() + slotEdge - slot.Position());
+  Step(1);
+  ASSERT_TRUE(shot_.Read("plate-under-counter"));
+
+  int changed = 0;
+  const std::vector<glm::ivec3> after = pixels(counter);
+  for (size_t i = 0; i < after.size(); ++i)
+    if (glm::any(glm::greaterThan(glm::abs(after[i] - before[i]), glm::ivec3(12)))) ++changed;
+  EXPECT_EQ(changed, 0) << "of " << after.size() << " counter pixels, the plate showed in these";
+  int shownBelow = 0;
+  const std::vector<glm::ivec3> belowAfter = pixels(below);
+  for (size_t i = 0; i < belowAfter.size(); ++i)
+    if (glm::any(glm::greaterThan(glm::abs(belowAfter[i] - belowBefore[i]), glm::ivec3(12))))
+      ++shownBelow;
+  EXPECT_GT(shownBelow, static_cast<int>(belowAfter.size()) / 4) << "the plate is drawn there";
 }
 
 }  // namespace

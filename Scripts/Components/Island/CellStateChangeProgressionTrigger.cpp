@@ -23,6 +23,10 @@ void CellStateChangeProgressionTrigger::Fields(engine::FieldVisitor& v) {
   });
 }
 
+Cell* CellStateChangeProgressionTrigger::WatchedCell() const {
+  return _cell.Get();
+}
+
 void CellStateChangeProgressionTrigger::OnCreate() {
   EntityData* data = _cell ? _cell->CellData.Get() : nullptr;
   if (!data) {

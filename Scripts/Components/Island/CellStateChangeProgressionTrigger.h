@@ -32,6 +32,12 @@ class CellStateChangeProgressionTrigger : public engine::Component {
 
   void Fields(engine::FieldVisitor& v) override;
 
+  // What the goal line follows from a report kind to the object to build.
+  Cell* WatchedCell() const;
+  const std::vector<CellStateEventDependency>& Dependencies() const {
+    return _cellChangeStateDependencyList;
+  }
+
  protected:
   void OnCreate() override;
   void OnStart() override;

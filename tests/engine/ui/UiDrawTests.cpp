@@ -325,6 +325,31 @@ TEST_F(UiDrawTest, AButtonTintsItsImageWithItsStateColour) {
   EXPECT_EQ(Draw().ui.at(0).vertices[0].color, glm::vec4(0.5f, 0.25f, 0.125f, 0.5f));
 }
 
+// Plates in the world never write depth, so the one drawn last shows on top wherever they
+// overlap: the nearer is drawn after the farther, whatever order they were made in, and the
+// screen's canvas keeps its own place.
+TEST_F(UiDrawTest, WorldSpacePlatesDrawFromTheFarthestToTheNearest) {
+  Scene().CreateObject("Camera").AddComponent<engine::Camera>().SetMain(true);
+  for (const char* plate : {"near", "far", "middle"}) {
+    const float z = std::string(plate) == "near" ? 2.0f : std::string(plate) == "far" ? 9.0f : 5.0f;
+    const float red = z / 10.0f;
+    Load(R"({"name": ")" + std::string(plate) + R"(", "transform": {"position": [0, 0, )" +
+         std::to_string(z) + R"(], "scale": [0.01, 0.01, 0.01]},
+      "components": [{"type": "Canvas", "fields": {"renderMode": "WorldSpace", "size": [100, 100]}},
+                     {"type": "RectTransform"}, {"type": "Image", "fields": {"color": [)" +
+         std::to_string(red) + R"(, 0, 0, 1]}}]})");
+  }
+  const RenderFrame frame = Draw();
+  std::vector<float> order;
+  for (const UiBatch& batch : frame.ui)
+    for (size_t i = 0; i < batch.vertices.size(); i += 4)
+      order.push_back(batch.vertices[i].color.r);
+  ASSERT_EQ(order.size(), 3u);
+  EXPECT_NEAR(order[0], 0.9f, 1e-3f) << "the farthest first";
+  EXPECT_NEAR(order[1], 0.5f, 1e-3f);
+  EXPECT_NEAR(order[2], 0.2f, 1e-3f) << "the nearest last";
+}
+
 TEST_F(UiDrawTest, AWorldSpaceCanvasIsPlacedByItsTransformInWorldUnits) {
   // 200x100 canvas units at a hundredth of a unit each: a 2x1 bubble centred at (1, 2, 3),
   // turned a quarter about z so that it stands 1 wide and 2 tall.
