@@ -1,6 +1,7 @@
 #include "Scripts/Manager/GameManager.h"
 
 #include <memory>
+#include <utility>
 
 #include "Scripts/Interfaces/Messages/AnalyticsSoundMessages.h"
 #include "Scripts/Interfaces/Messages/FlowMessages.h"
@@ -149,7 +150,7 @@ engine::Routine GameManager::Restart() {
   co_await engine::NextFrame();
   GEMP::Emit(Events::GlobalDestroy);
   co_await engine::NextFrame();
-  if (_playerFail) {
+  if (_playerFail || std::exchange(_keepLevel, false)) {
     ResourceManager::DiscardTransaction();
   } else {
     if (PlayerPrefsDataObject* data = DataManager::PlayerData()) data->CurrentLevel += 1;
@@ -187,6 +188,11 @@ void GameManager::I_GamePause(Payload* data) {
 
 void GameManager::I_RestartGame(Payload*) {
   StartRoutine(Restart());
+}
+
+void GameManager::RestartKeepingLevel() {
+  _keepLevel = true;
+  GEMP::Emit(Events::RestartGame);
 }
 
 // The level's earnings stay pending until the restart commits them; throwing them away here

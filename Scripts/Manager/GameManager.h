@@ -39,6 +39,10 @@ class GameManager : public engine::Component,
   // The tutorial island is played while the progress record's TutorialLevel is 0.
   static bool IsTutorialLevel();
   bool PlayerFailed() const { return _playerFail; }
+  // The player's own restart in the middle of play: the flow's restart, with the level number
+  // kept and the ledger's transaction discarded as after a failure. The main counts already
+  // hold everything gathered, so committing it would count it twice.
+  void RestartKeepingLevel();
 
   void OnCreate() override;
   void OnStart() override;
@@ -60,6 +64,8 @@ class GameManager : public engine::Component,
   static void SendStartLevel();
 
   bool _playerFail = false;
+  // Set by RestartKeepingLevel until its restart has settled the ledger.
+  bool _keepLevel = false;
   int32_t _loadingStageCount = 10;
   std::vector<UIInstantiate> _UIToInstantiate;
   std::vector<GEMP::Events> _managersToInstantiate;

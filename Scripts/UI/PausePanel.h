@@ -6,12 +6,16 @@
 
 namespace engine {
 class Button;
+class RectTransform;
 class SceneObject;
 }  // namespace engine
 
-// Escape, or the back key on a phone, pauses the game under a panel with Resume and Settings;
-// the same key backs out again (out of the settings first). While paused the game's pause flag
-// is set, the stick is let go and game time stands still, so nothing moves behind the panel.
+// Escape, or the back key on a phone, pauses the game under a panel with Resume, Settings,
+// "Restart island" and, where the platform lets an app end itself, "Quit"; the same key backs
+// out again (out of the settings first). Restarting runs the flow's restart with the level kept
+// and the character back at the island's start; the islands' progress stays as it is. Quitting
+// saves as going to the background does, then asks the host to stop. While paused the game's pause
+// flag is set, the stick is let go and game time stands still, so nothing moves behind the panel.
 // It lives on the main screen, so the key does nothing on the title, end and fail screens, and
 // nothing while the curtain of a failure or a restart closes over it.
 class PausePanel : public engine::Component,
@@ -26,6 +30,8 @@ class PausePanel : public engine::Component,
   void Pause();
   void Resume();
   bool IsPaused() const { return _paused; }
+  void RestartIsland();
+  void Quit();
 
   void I_PlayerFail(Payload* data) override;
   void I_RestartGame(Payload* data) override;
@@ -44,10 +50,15 @@ class PausePanel : public engine::Component,
   bool SettingsShown() const;
   // The flow takes the screen away: the pause gives way, and the key waits for the next level.
   void CurtainComing();
+  void HideQuit();
 
   engine::Ref<engine::SceneObject> _panel;
   engine::Ref<engine::SceneObject> _settings;
   engine::Ref<engine::Button> _resume;
+  engine::Ref<engine::Button> _restart;
+  engine::Ref<engine::Button> _quit;
+  // The panel's box, one row shorter where there is no Quit.
+  engine::Ref<engine::RectTransform> _box;
   bool _paused = false;
   // The time scale the pause replaced.
   float _timeScale = 1.0f;
@@ -60,4 +71,6 @@ class PausePanel : public engine::Component,
   // stopped for good then, and a resume must not start it again.
   bool _levelOver = false;
   int _resumeListener = 0;
+  int _restartListener = 0;
+  int _quitListener = 0;
 };

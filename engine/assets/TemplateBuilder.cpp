@@ -7,6 +7,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/JsonValues.h"
 #include "engine/assets/Template.h"
+#include "engine/assets/TemplateParameters.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TextExcerpt.h"
@@ -45,6 +46,8 @@ TemplateBuilder::TemplateBuilder(Scene& scene, AssetDatabase& assets,
                                  const ComponentRegistry& registry)
     : scene_(scene), assets_(assets), registry_(registry), reader_(assets) {}
 
+TemplateBuilder::~TemplateBuilder() = default;
+
 SceneObject* TemplateBuilder::Build(const json& document, const std::string& file,
                                     const std::string& templateName, SceneObject* parent) {
   files_.push_back(file);
@@ -56,7 +59,8 @@ SceneObject* TemplateBuilder::Build(const json& document, const std::string& fil
     if (parent && parent->DestroyPending())
       Fail(TemplateError{file, "", "",
                          "the parent " + Quoted(parent->Name()) + " is being destroyed"});
-    else if (BuildObject(document, parent, "", "", source, nullptr) && ResolveReferences())
+    else if (const json* filled = Prepare(document, nullptr, file, {source, ""}, "");
+             filled && BuildObject(*filled, parent, "", "", source, nullptr) && ResolveReferences())
       CheckTree(file);
   } catch (const std::exception& e) {
     Fail(TemplateError{file, "", "", std::string("instantiation stopped: ") + e.what()});
@@ -102,7 +106,7 @@ SceneObject* TemplateBuilder::BuildNested(const json& node, SceneObject* parent,
                                           const Source& source, const std::string* outerName) {
   const Location inParent{source, parentPath};
   const std::string prefix = Prefix(slot);
-  if (!CheckKeys(node, {"template", "name", "id", "active", "transform", "fields"}, prefix,
+  if (!CheckKeys(node, {"template", "name", "id", "active", "transform", "with", "fields"}, prefix,
                  inParent))
     return nullptr;
   // The outermost override wins: a template whose root nests another keeps its own root's name.
@@ -117,14 +121,16 @@ SceneObject* TemplateBuilder::BuildNested(const json& node, SceneObject* parent,
       LoadNested(node["template"], prefix + "template", inParent, file);
   if (!nested) return nullptr;
   nestedTemplates_.push_back(nested);
+  const json* document = Prepare(nested->Document(), Member(node, "with"), file, inParent, prefix);
+  if (!document) return nullptr;
   files_.push_back(std::move(file));
   scopes_.emplace_back();
   const Source inner{&files_.back(), &scopes_.back()};
   const std::string& templateName = node["template"].get_ref<const std::string&>();
   nesting_.push_back(templateName);
   const size_t firstBuilt = built_.size();
-  SceneObject* root = BuildObject(nested->Document(), parent, parentPath, slot, inner,
-                                  overridden ? &nameOverride : nullptr);
+  SceneObject* root =
+      BuildObject(*document, parent, parentPath, slot, inner, overridden ? &nameOverride : nullptr);
   nesting_.pop_back();
   if (!root) return nullptr;
 
@@ -141,6 +147,24 @@ SceneObject* TemplateBuilder::BuildNested(const json& node, SceneObject* parent,
       fields && !OverrideFields(*fields, templateName, *inner.ids, firstBuilt, at))
     return nullptr;
   return root;
+}
+
+const json* TemplateBuilder::Prepare(const json& document, const json* given,
+                                     const std::string& file, Location entry,
+                                     const std::string& prefix) {
+  TemplateParameters parameters;
+  if (!parameters.Read(document, given)) {
+    const bool inEntry = parameters.Field().starts_with("with");
+    Fail(inEntry ? TemplateError{*entry.source.file, entry.path, prefix + parameters.Field(),
+                                 parameters.Message()}
+                 : TemplateError{file, "", parameters.Field(), parameters.Message()});
+    return nullptr;
+  }
+  if (!parameters.Declared()) return &document;
+  json& filled = filled_.emplace_back();
+  if (parameters.Fill(document, filled)) return &filled;
+  Fail(TemplateError{file, "", parameters.Field(), parameters.Message()});
+  return nullptr;
 }
 
 std::shared_ptr<const Template> TemplateBuilder::LoadNested(const json& nameValue,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <list>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -26,6 +27,7 @@ class Template;
 class TemplateBuilder {
  public:
   TemplateBuilder(Scene& scene, AssetDatabase& assets, const ComponentRegistry& registry);
+  ~TemplateBuilder();
 
   // The root, or null with Error() telling what was wrong. `templateName` is empty for text
   // that did not come from the asset database.
@@ -68,6 +70,10 @@ class TemplateBuilder {
   SceneObject* BuildNested(const nlohmann::json& node, SceneObject* parent,
                            const std::string& parentPath, const std::string& slot,
                            const Source& source, const std::string* outerName);
+  // The document to build: the template's own, or a copy filled with its parameters (their
+  // defaults, overridden by `given`); null after a failure.
+  const nlohmann::json* Prepare(const nlohmann::json& document, const nlohmann::json* given,
+                                const std::string& file, Location entry, const std::string& prefix);
   std::shared_ptr<const Template> LoadNested(const nlohmann::json& nameValue,
                                              const std::string& field, Location at,
                                              std::string& file);
@@ -113,6 +119,8 @@ class TemplateBuilder {
   std::vector<Target> built_;
   std::vector<std::string> nesting_;
   std::vector<std::shared_ptr<const Template>> nestedTemplates_;
+  // The filled copies of documents with parameters, alive while their nodes are read.
+  std::list<nlohmann::json> filled_;
   SceneObject* root_ = nullptr;
   std::optional<TemplateError> error_;
 };

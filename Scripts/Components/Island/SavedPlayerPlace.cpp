@@ -44,6 +44,14 @@ Island* IslandInPlay(const IslandProgression& chain, Island* fallback) {
 
 }  // namespace
 
+bool SaveIslandStartAsPlayerPlace(IslandProgression& chain) {
+  PlayerPrefsDataObject* record = DataManager::PlayerData();
+  const auto islands = chain.GetSceneObject().GetScene().FindObjectsOfType<Island>();
+  if (!record || islands.empty()) return false;
+  record->PlayerPosition = IslandInPlay(chain, islands.front())->StartPosition();
+  return true;
+}
+
 void RepairSavedPlayerPlace(IslandProgression& chain) {
   PlayerPrefsDataObject* record = DataManager::PlayerData();
   engine::Scene& scene = chain.GetSceneObject().GetScene();

@@ -7,3 +7,7 @@ class IslandProgression;
 // islands leave the level, so the level's first start point may be gone). Changes the progress
 // record and the character's place, with one line.
 void RepairSavedPlayerPlace(IslandProgression& chain);
+
+// Puts the saved place at the start of the island in play, where the character stands once the
+// level has loaded again; false when the level has no island or there is no progress record.
+bool SaveIslandStartAsPlayerPlace(IslandProgression& chain);

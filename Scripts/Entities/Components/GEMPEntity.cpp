@@ -16,6 +16,7 @@ void GEMPEntity::Fields(engine::FieldVisitor& v) {
   v.Field("Entity", Entity);
   v.Field("StringEntity", StringEntity);
   v.Field("CustomData", CustomData);
+  v.Field("ResourceKind", ResourceKind);
   v.Field("ManualStart", ManualStart);
 }
 
@@ -31,6 +32,7 @@ void GEMPEntity::Init() {
   if (_isInited) return;
   if (!StringEntity.empty())
     if (auto named = GEMP::ParseEntity(StringEntity)) Entity = *named;
+  if (ResourceKind != ResourceType::NONE) CustomData.CustomId = static_cast<int32_t>(ResourceKind);
   GEMP::AddAllInterfaceListeners(this);
   _animator = GetComponent<engine::Animator>();
   _isInited = true;

@@ -8,6 +8,7 @@
 
 #include "Scripts/Interfaces/EntityMessage.h"
 #include "Scripts/Interfaces/ListenerInterfaces.h"
+#include "Scripts/Interfaces/ResourceType.h"
 #include "Scripts/System/IEntityRoute.h"
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/core/Component.h"
@@ -58,6 +59,9 @@ class GEMPEntity : public engine::Component,
   // The kind by name; when it names a kind it replaces Entity at initialisation.
   std::string StringEntity;
   EntityCustomData CustomData;
+  // Parts that stand for one resource kind are addressed by it: when set, the kind's value
+  // replaces the custom id at initialisation, so a template can name the kind once.
+  ResourceType ResourceKind = ResourceType::NONE;
   bool ManualStart = true;
 
  protected:

@@ -563,6 +563,61 @@ TEST_F(TemplateTest, NestedEntriesSetFieldsOfTheComponentsTheirTemplateMakes) {
   }
 }
 
+// A shared piece's one varying value is written once per instance and reaches every field that
+// names it, through nestings: an entry's own values may use the parameters of its template.
+void WritePadTemplates(const AssetTestFolder& folder) {
+  folder.Write("templates/Tag.json", R"({"name": "Tag", "parameters": {"text": "tag"},
+    "components": [{"type": "Recorder", "fields": {"Label": "${text}"}}]})");
+  folder.Write("templates/Pad.json", R"x({"name": "Pad",
+    "parameters": {"kind": "Calm", "count": 1, "words": ["a"]},
+    "components": [{"type": "Everything", "fields": {"Mood": "${kind}", "Count": "${count}",
+      "Title": "pad ${kind} x${count} (${kind})", "Words": "${words}", "Note": "${kind}"}}],
+    "children": [{"template": "Tag", "with": {"text": "${kind} tag"}}]})x");
+  for (const char* note : {"Calm", "Busy", "Angry"})
+    folder.Write(std::string("notes/") + note + ".txt", note);
+}
+
+TEST_F(TemplateTest, ParametersFillEveryFieldThatNamesThem) {
+  WritePadTemplates(folder);
+  struct Case {
+    std::string with;
+    Mood mood;
+    std::string kind;
+    int32_t count;
+    std::string title;
+    std::vector<std::string> words;
+  };
+  const std::vector<Case> cases = {
+      {"", Mood::Calm, "Calm", 1, "pad Calm x1 (Calm)", {"a"}},
+      {R"("with": {"kind": "Angry"},)", Mood::Angry, "Angry", 1, "pad Angry x1 (Angry)", {"a"}},
+      {R"("with": {"count": 12, "words": ["x", "${y}"]},)",
+       Mood::Calm,
+       "Calm",
+       12,
+       "pad Calm x12 (Calm)",
+       {"x", "${y}"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.with);
+    SceneObject& root =
+        Load(R"({"name": "Root", "children": [{"template": "Pad", )" + c.with + R"( "id": "p"}]})");
+    SceneObject& pad = root.GetTransform().GetChild(0)->GetSceneObject();
+    const Everything& e = *pad.GetComponent<Everything>();
+    EXPECT_EQ(e.mood, c.mood);
+    EXPECT_EQ(e.count, c.count);
+    EXPECT_EQ(e.title, c.title);
+    EXPECT_EQ(e.words, c.words) << "a value is not filled again";
+    ASSERT_NE(e.note, nullptr);
+    EXPECT_EQ(e.note->text, c.kind) << "asset names are filled before they are looked up";
+    const Recorder& tag =
+        *pad.GetTransform().GetChild(0)->GetSceneObject().GetComponent<Recorder>();
+    EXPECT_EQ(tag.label, c.kind + " tag") << "through the nested entry";
+    Scene().Destroy(root);
+    Step();
+  }
+  EXPECT_TRUE(Log().lines.empty()) << Log().lines[0].text;
+}
+
 TEST_F(TemplateTest, ParsesEachTemplateFileOnce) {
   folder.Write("templates/Crate.json", R"({"name": "Crate"})");
   ASSERT_NE(Templates().Instantiate("Crate"), nullptr);
@@ -735,6 +790,29 @@ std::vector<BadTemplate> BadTemplates() {
        "Root/Card: fields.front.Count: expected an integer, got \"abc\""},
       {"override inside a record", InRoot(CardWith(R"("front": {"Stats": {"Hp": 1}})")),
        "Root/Card: fields.front.Stats.Hp: unknown field"},
+      {"parameter the template does not declare",
+       InRoot(R"({"template": "Pad", "with": {"kind": "Busy", "mode": 1}})"),
+       "inline: Root: children[0].with.mode: the template has no parameter \"mode\""},
+      {"parameters for a template without any", InRoot(R"({"template": "Good", "with": {"a": 1}})"),
+       "inline: Root: children[0].with.a: the template has no parameter \"a\""},
+      {"parameter values not an object", InRoot(R"({"template": "Pad", "with": 3})"),
+       "children[0].with: expected an object of parameter values, got 3"},
+      {"filled value of the wrong kind", InRoot(R"({"template": "Pad", "with": {"count": "x"}})"),
+       "templates/Pad.json: Root/Pad: Everything.Count: expected an integer, got \"x\""},
+      {"filled name of no value", InRoot(R"({"template": "Pad", "with": {"kind": "Sleepy"}})"),
+       "Everything.Mood: unknown value \"Sleepy\""},
+      {"list inside a longer text", InRoot(R"({"template": "Pad", "with": {"kind": [1]}})"),
+       "templates/Pad.json: children[0].with.text: parameter \"kind\" is [1]; only text and "
+       "numbers go inside a longer text"},
+      {"unknown parameter in a template",
+       R"({"name": "Root", "parameters": {"a": 1}, "children": [{"name": "${b}"}]})",
+       "inline: children[0].name: no parameter named \"b\""},
+      {"unclosed parameter", R"({"name": "Root", "parameters": {}, "children": [{"name": "${b"}]})",
+       "inline: children[0].name: \"${\" without its closing \"}\""},
+      {"declaration not an object", R"({"name": "Root", "parameters": ["a"]})",
+       "inline: parameters: expected an object of parameter names and their defaults"},
+      {"parameters on an object inside", InRoot(R"({"name": "Child", "parameters": {}})"),
+       "Root/Child: parameters: unknown key"},
       {"override referring to the nested template's ids",
        InRoot(CardWith(R"("front": {"Buddy": {"ref": "back"}})")),
        "inline: Root/Card: fields.front.Buddy: no object or component with id \"back\""},
@@ -753,6 +831,7 @@ TEST_F(TemplateTest, BadTemplatesLogOneErrorLineAndLeaveNothingBehind) {
   folder.Write("templates/Ping.json", R"({"name": "Ping", "children": [{"template": "Pong"}]})");
   folder.Write("templates/Pong.json", R"({"name": "Pong", "children": [{"template": "Ping"}]})");
   WriteCardTemplates(folder);
+  WritePadTemplates(folder);
   SceneObject& holder = Scene().CreateObject("Holder");
   Step();
   const size_t objectsBefore = Scene().Objects().size();
