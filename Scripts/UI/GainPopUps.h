@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <map>
 #include <optional>
-
-#include <glm/vec3.hpp>
 
 #include "Scripts/Interfaces/ListenerInterfaces.h"
 #include "Scripts/Interfaces/ResourceType.h"

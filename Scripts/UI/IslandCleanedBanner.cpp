@@ -40,8 +40,9 @@ void IslandCleanedBanner::I_LoadingComplete(Payload*) {
 
 void IslandCleanedBanner::WatchIslands() {
   for (Island* island : GetSceneObject().GetScene().FindObjectsOfType<Island>(true)) {
-    const bool watched = std::any_of(_watched.begin(), _watched.end(),
-                                     [island](const auto& entry) { return entry.first.Get() == island; });
+    const bool watched = std::any_of(_watched.begin(), _watched.end(), [island](const auto& entry) {
+      return entry.first.Get() == island;
+    });
     if (watched) continue;
     const int handler = island->OnFinished.Add([this](int32_t ecoPoints) { Show(ecoPoints); });
     _watched.emplace_back(engine::Ref<Island>(island), handler);
@@ -50,7 +51,8 @@ void IslandCleanedBanner::WatchIslands() {
 
 void IslandCleanedBanner::Show(int32_t ecoPoints) {
   BubbleResourceView::ShowSprite(RewardImage.Get(), ResourceType::ECO_POINT);
-  if (engine::Text* text = RewardText.Get()) text->SetText(std::string("+").append(CommonUtils::ToStringHumanize(ecoPoints)));
+  if (engine::Text* text = RewardText.Get())
+    text->SetText(std::string("+").append(CommonUtils::ToStringHumanize(ecoPoints)));
   if (engine::SceneObject* content = Content.Get()) content->SetActive(true);
   _timeLeft = ShowSeconds;
 }

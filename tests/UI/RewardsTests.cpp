@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Scripts/Components/Island/Island.h"
+#include "Scripts/Components/Unlock/EntityData.h"
 #include "Scripts/Entities/Components/GEMPUIEntityTextResource.h"
 #include "Scripts/Interfaces/ResourceType.h"
 #include "Scripts/Manager/ResourceManager.h"
@@ -36,9 +37,7 @@ class RewardsTest : public FlowScene {
     player_ = &LoadIsland("Archipelago");
     if (drawn) shot_.Draw();
   }
-  std::vector<ResourcePopUp*> PopUps() const {
-    return Scene().FindObjectsOfType<ResourcePopUp>();
-  }
+  std::vector<ResourcePopUp*> PopUps() const { return Scene().FindObjectsOfType<ResourcePopUp>(); }
   engine::ScaleTween& CounterPulse(ResourceType kind) const {
     for (auto* counter : Scene().FindObjectsOfType<GEMPUIEntityTextResource>(true))
       if (counter->ResourceType == kind)
@@ -87,6 +86,19 @@ TEST_F(RewardsTest, EveryGainOfAFrameHasItsOwnPopUpWithItsOwnAmount) {
   for (ResourcePopUp* popUp : PopUps()) texts.push_back(popUp->DropingText->GetText());
   std::sort(texts.begin(), texts.end());
   EXPECT_EQ(texts, (std::vector<std::string>{"+2", "+3"}));
+}
+
+TEST_F(RewardsTest, TheFountainsRewardPopsWhenItIsBuilt) {
+  Play();
+  auto* fountain = Find("GroveFountain")->GetComponentInChildren<EntityData>(true);
+  ASSERT_NE(fountain, nullptr);
+  fountain->ChangeState(UnlockState::Open);
+  Step(1);
+  std::vector<std::string> texts;
+  for (ResourcePopUp* popUp : PopUps()) texts.push_back(popUp->DropingText->GetText());
+  // Its report may finish the shore as well, which pops its own reward beside it.
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "+5"), texts.end())
+      << "the fountain's eco points";
 }
 
 TEST_F(RewardsTest, AFinishedIslandShowsTheBannerWithItsRewardForAFewSeconds) {
