@@ -1,11 +1,15 @@
 #include "Scripts/Manager/DataManager.h"
 
+#include <cstdint>
+#include <optional>
+
 #include "Scripts/Manager/ResourceManager.h"
 #include "Scripts/System/LogSystem.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/JsonRecord.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/ProgressCipher.h"
 #include "engine/platform/SafeFile.h"
@@ -22,7 +26,18 @@ struct Store {
   std::string playerPrefsPath;
   std::string gameSettingsPath;
   bool lastSaveFailed = false;
+  // The coalesced save: whether a change waits, since when, and the latest write's time and frame.
+  bool savePending = false;
+  double pendingSince = 0.0;
+  std::optional<double> lastWriteTime;
+  int64_t lastWriteFrame = -1;
 };
+
+// A clock set back counts as time gone by, so a pending save is never held off for good.
+bool AtLeast(double since, double now, double seconds) {
+  const double elapsed = now - since;
+  return elapsed < 0.0 || elapsed >= seconds;
+}
 
 Store& TheStore() {
   static Store store;
@@ -266,7 +281,12 @@ bool DataManager::SavePlayerPrefs() {
   const bool saved =
       cipherText && engine::SafeFile::Write(PlayerPrefsPath(), *cipherText,
                                             {.keepBackup = true, .maxBytes = kMaxFileBytes}, error);
-  TheStore().lastSaveFailed = !saved;
+  Store& store = TheStore();
+  store.lastSaveFailed = !saved;
+  store.lastWriteTime = engine::Time::WallClockSeconds();
+  store.lastWriteFrame = engine::Time::FrameCount();
+  // A failed write stays pending and is tried again after the interval.
+  if (saved) store.savePending = false;
   if (saved) return true;
   LogSystem::Log("The progress is not saved: cannot write " + PlayerPrefsPath() + ": " + error,
                  Importance::veryImportant, Notification::Error);
@@ -275,6 +295,26 @@ bool DataManager::SavePlayerPrefs() {
 
 bool DataManager::LastSaveFailed() {
   return TheStore().lastSaveFailed;
+}
+
+void DataManager::SaveSoon() {
+  Store& store = TheStore();
+  if (store.savePending) return;
+  store.savePending = true;
+  store.pendingSince = engine::Time::WallClockSeconds();
+}
+
+bool DataManager::SavePending() {
+  return TheStore().savePending;
+}
+
+void DataManager::SaveWhenDue() {
+  const Store& store = TheStore();
+  if (!store.savePending || store.lastWriteFrame == engine::Time::FrameCount()) return;
+  const double now = engine::Time::WallClockSeconds();
+  if (!AtLeast(store.pendingSince, now, kSaveSettleSeconds)) return;
+  if (store.lastWriteTime && !AtLeast(*store.lastWriteTime, now, kSaveIntervalSeconds)) return;
+  SavePlayerPrefs();
 }
 
 bool DataManager::SaveGameSettings() {

@@ -48,6 +48,18 @@ class DataManager {
   // Whether the latest SavePlayerPrefs failed, so the host can tell the player on the way out.
   static bool LastSaveFailed();
 
+  // Progress changed in memory (a payment, an upgrade, a building stage, an island finished):
+  // the record is written by SaveWhenDue, coalesced so that a burst of changes costs one write
+  // and play never waits on the cipher, yet at most kSaveIntervalSeconds after the change.
+  static constexpr double kSaveSettleSeconds = 2.0;
+  static constexpr double kSaveIntervalSeconds = 10.0;
+  static void SaveSoon();
+  static bool SavePending();
+  // Called once a frame: writes the pending change once it has settled for kSaveSettleSeconds
+  // and the last write is kSaveIntervalSeconds old, on the wall clock (a stalled or paused game
+  // still saves on time). Never more than one write a frame.
+  static void SaveWhenDue();
+
   // The data folder's files, fixed on first use.
   static const std::string& PlayerPrefsPath();
   static const std::string& GameSettingsPath();

@@ -215,6 +215,10 @@ void GameManager::I_ContinueGameAfterFail(Payload*) {
   GEMP::Emit(Events::AnalyticsSend, &message);
 }
 
+void GameManager::OnUpdate() {
+  DataManager::SaveWhenDue();
+}
+
 void GameManager::OnApplicationPause(bool paused) {
   engine::Notifications& notifications = engine::Notifications::Current();
   if (!paused) {

@@ -46,6 +46,7 @@ class GameManager : public engine::Component,
 
   void OnCreate() override;
   void OnStart() override;
+  void OnUpdate() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
 

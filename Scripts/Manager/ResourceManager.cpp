@@ -117,6 +117,7 @@ int32_t ResourceManager::GetResourceCountByType(ResourceType type, bool transact
 void ResourceManager::AddResourceByType(ResourceType type, int32_t count, bool transaction) {
   int32_t& entry = Entry(Map(transaction), type);
   entry = ChangedCount(entry, count);
+  DataManager::SaveSoon();
   Announce(type, entry, transaction, true);
 }
 
@@ -130,6 +131,7 @@ bool ResourceManager::SpendResourceByType(ResourceType type, int32_t count, bool
   int32_t& entry = Entry(Map(transaction), type);
   if (!clamp && !enough) return false;
   entry = ChangedCount(entry, -static_cast<int64_t>(count));
+  DataManager::SaveSoon();
   Announce(type, entry, transaction, !transaction);
   return enough;
 }

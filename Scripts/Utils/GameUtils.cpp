@@ -68,8 +68,6 @@ std::shared_ptr<const engine::Sprite> GameUtils::ResourceSprite(ResourceType kin
   return found == views.end() || !found->second ? nullptr : found->second->Sptrite;
 }
 
-void GameUtils::CreateResourcePopUp(glm::vec3, ResourceType) {}
-
 int32_t GameUtils::GetEmiisionCount(int32_t spendResource) {
   int32_t count = 1;
   const BaseDataScriptableObject* base = DataManager::BaseDataSO();

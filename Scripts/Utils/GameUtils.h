@@ -19,6 +19,7 @@ class Transform;
 }  // namespace engine
 class PlayerMediator;
 class ResourceAgent;
+class ResourcePopUp;
 
 // Game-level helpers over the save records and payment flights.
 class GameUtils {
@@ -59,8 +60,11 @@ class GameUtils {
                                            ResourceType resourceType, bool fromTo,
                                            std::function<void()> onReachTarget,
                                            float parabolaHeight, float flyTime);
-  // Pop-ups are not shown in this game.
-  static void CreateResourcePopUp(glm::vec3 position, ResourceType resourceType);
+  // A "+count" pop-up of the kind at the world position, which rises, fades and goes by itself.
+  // Defined beside the pop-up (Scripts/UI/Bubbles/ResourcePopUp.cpp), above this layer; null
+  // when its template cannot be made.
+  static ResourcePopUp* CreateResourcePopUp(glm::vec3 position, ResourceType resourceType,
+                                            int32_t count = 1);
   // The player's mediator on the collider's object or one of its parents, which is how every
   // trigger recognises the player; null (false) for anything else. Defined beside
   // PlayerMediator.

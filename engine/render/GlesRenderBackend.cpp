@@ -325,6 +325,7 @@ struct GlesRenderBackend::State {
   GlesProgram litPlain;
   GlesProgram shadow;
   GlesProgram outline;
+  GlesProgram silhouette;
   GlesProgram unlit;
   GLuint instanceBuffer = 0;
   // What stands still, anchored to the world and drawn when it changes or the view leaves it.
@@ -357,6 +358,7 @@ struct GlesRenderBackend::State {
   std::vector<Group> staticCasters;
   std::vector<Group> movingCasters;
   std::vector<Group> outlines;
+  std::vector<Group> silhouettes;
   std::vector<size_t> order;
   int framesSincePrune = 0;
   bool reportedBadGeometry = false;
@@ -370,6 +372,7 @@ struct GlesRenderBackend::State {
     litPlain.Build("lit untextured", kLitVertex, edges + std::string(kLitFragment));
     shadow.Build("shadow", kShadowVertex, kShadowFragment);
     outline.Build("outline", kOutlineVertex, kOutlineFragment);
+    silhouette.Build("silhouette", kSilhouetteVertex, kOutlineFragment);
     unlit.Build("unlit", kUnlitVertex, kUnlitFragment);
     GLint largestTexture = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
@@ -427,6 +430,9 @@ struct GlesRenderBackend::State {
               bool shadows);
   void DrawLit(const RenderFrame& frame, const glm::mat4& viewProjection, bool shadows,
                RenderStats& stats);
+  // After the lit pass: each silhouette mesh where the depth buffer holds something nearer.
+  void DrawSilhouettes(const RenderFrame& frame, const glm::mat4& viewProjection,
+                       RenderStats& stats);
   void DrawWorldGeometry(const std::vector<WorldGeometry>& items, RenderStats& stats);
   void DrawUi(const std::vector<UiBatch>& batches, bool worldSpace, RenderStats& stats);
   void DrawUiBatches(const std::vector<UiBatch>& batches, bool worldSpace, RenderStats& stats);
@@ -444,6 +450,7 @@ void GlesRenderBackend::State::BuildGroups(const RenderFrame& frame,
   staticCasters.clear();
   movingCasters.clear();
   outlines.clear();
+  silhouettes.clear();
   auto group = [this](const auto& items, auto include, auto keyOf, auto instanceOf,
                       std::vector<Group>& groups) {
     order.clear();
@@ -491,6 +498,12 @@ void GlesRenderBackend::State::BuildGroups(const RenderFrame& frame,
         return InstanceData{o.model, o.color, glm::vec4(o.width, 0.0f, 0.0f, 0.0f)};
       },
       outlines);
+  group(
+      frame.silhouettes, always, byMesh,
+      [](const OutlineInstance& o) {
+        return InstanceData{o.model, o.color, glm::vec4(o.width, 0.0f, 0.0f, 0.0f)};
+      },
+      silhouettes);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)),
                instances.data(), GL_STREAM_DRAW);
@@ -721,6 +734,32 @@ void GlesRenderBackend::State::DrawLit(const RenderFrame& frame, const glm::mat4
   glDisable(GL_CULL_FACE);
 }
 
+// Depth reversed and not written, so only the hidden parts show, blended over whatever hides
+// them; pulled toward the camera, so the character's own parts (a cap over the head) do not.
+void GlesRenderBackend::State::DrawSilhouettes(const RenderFrame& frame,
+                                               const glm::mat4& viewProjection,
+                                               RenderStats& stats) {
+  if (silhouettes.empty()) return;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_GREATER);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
+  glUseProgram(silhouette.Id());
+  glUniformMatrix4fv(silhouette.Uniform("uViewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(viewProjection));
+  const glm::vec3 camera = frame.view ? frame.view->position : glm::vec3(0.0f);
+  glUniform3fv(silhouette.Uniform("uCameraPosition"), 1, glm::value_ptr(camera));
+  DrawGroups(frame.silhouettes, silhouettes, false, stats);
+  glDisable(GL_CULL_FACE);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
 void GlesRenderBackend::State::ReportBadGeometry(const char* what) {
   if (reportedBadGeometry) return;
   reportedBadGeometry = true;
@@ -855,6 +894,7 @@ void GlesRenderBackend::Draw(const RenderFrame& frame) {
 
   if (frame.view) {
     s.DrawLit(frame, viewProjection, shadows, stats_);
+    s.DrawSilhouettes(frame, viewProjection, stats_);
     glUseProgram(s.unlit.Id());
     glUniformMatrix4fv(s.unlit.Uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(viewProjection));

@@ -133,6 +133,27 @@ void main() {
 }
 )";
 
+const std::string_view kSilhouetteVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 5) in mat4 iModel;
+layout(location = 9) in vec4 iColor;
+layout(location = 10) in vec4 iExtra;
+
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+
+out vec4 vColor;
+
+void main() {
+  vec3 world = (iModel * vec4(aPosition, 1.0)).xyz;
+  vec3 toCamera = uCameraPosition - world;
+  float distance = length(toCamera);
+  vColor = iColor;
+  gl_Position = uViewProjection * vec4(world + toCamera / max(distance, 1e-4) *
+                                       min(iExtra.x, distance * 0.5), 1.0);
+}
+)";
+
 const std::string_view kUnlitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec2 aUv;

@@ -33,6 +33,9 @@ extern const std::string_view kShadowFragment;
 // Back faces grown along smooth normals, one flat colour.
 extern const std::string_view kOutlineVertex;
 extern const std::string_view kOutlineFragment;
+// The outline's flat colour, each vertex pulled iExtra.x world units toward the camera along
+// its own view ray: it stays on its pixel, but only what stands farther in front hides it.
+extern const std::string_view kSilhouetteVertex;
 // Texture times vertex colour: world sprites, particles, trails and the interface.
 extern const std::string_view kUnlitVertex;
 extern const std::string_view kUnlitFragment;

@@ -7,6 +7,7 @@
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Silhouette.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 
@@ -17,6 +18,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, Light);
   SALTMERE_COMPONENT(registry, MeshRenderer);
   SALTMERE_COMPONENT(registry, Outline);
+  SALTMERE_COMPONENT(registry, Silhouette);
   SALTMERE_COMPONENT(registry, ParticleSystem);
   SALTMERE_COMPONENT(registry, Renderer);
   SALTMERE_COMPONENT(registry, SpriteRenderer);

@@ -108,6 +108,9 @@ struct RenderFrame {
   RenderLight light;
   std::vector<MeshInstance> meshes;
   std::vector<OutlineInstance> outlines;
+  // Meshes drawn only where something at least `width` world units nearer hides them, flat and
+  // see-through: the character's shape behind a tree.
+  std::vector<OutlineInstance> silhouettes;
   std::vector<WorldGeometry> world;
   std::vector<UiBatch> ui;
   // Moves on whenever the static shadow casters may have changed: one joined, moved, was dropped

@@ -9,6 +9,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Silhouette.h"
 
 namespace engine {
 
@@ -43,6 +44,7 @@ void RenderFrame::Clear() {
   staticChanged = false;
   meshes.clear();
   outlines.clear();
+  silhouettes.clear();
   Recycle(world, spareWorld_);
   Recycle(ui, spareUi_);
 }
@@ -75,6 +77,7 @@ const RenderFrame& RenderSystem::BuildFrame() {
   if (const Light* light = Light::Active()) frame_.light = light->ToRenderLight();
   for (const Renderer* renderer : Renderer::EnabledRenderers()) renderer->Submit(frame_);
   for (Outline* outline : Outline::EnabledOutlines()) outline->Submit(frame_);
+  for (Silhouette* silhouette : Silhouette::EnabledSilhouettes()) silhouette->Submit(frame_);
   CountStaticCasters();
   engine_.ForEachService<FrameContributor>(
       [this](FrameContributor& contributor) { contributor.Contribute(frame_); });

@@ -133,6 +133,7 @@ void Island::FinishClean(Island* nextIsland) {
   }
   ResourceManager::AddResourceByType(ResourceType::ECO_POINT, _ecoPointsForComplete, false);
   SendLevelEvent(DesignAnalyticLevel::OutcomeType::Complete);
+  OnFinished.Invoke(_ecoPointsForComplete);
   StartRoutine(EndFlow(engine::Ref<Island>(nextIsland)));
 }
 

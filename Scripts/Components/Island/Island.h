@@ -27,6 +27,8 @@ class ResidentView;
 class Island : public engine::Component, public virtual ILoadingComplete {
  public:
   engine::Event<> OnAppear;
+  // Raised when the island is finished during play, with the eco points it gave.
+  engine::Event<int32_t> OnFinished;
 
   ~Island() override;
 

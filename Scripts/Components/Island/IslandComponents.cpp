@@ -2,6 +2,7 @@
 
 #include "Scripts/Components/Island/CellStateChangeProgressionTrigger.h"
 #include "Scripts/Components/Island/ComingSoonIslandProgression.h"
+#include "Scripts/Components/Island/DiscardBin.h"
 #include "Scripts/Components/Island/FactoryHider.h"
 #include "Scripts/Components/Island/Island.h"
 #include "Scripts/Components/Island/IslandProgression.h"
@@ -11,6 +12,7 @@
 void RegisterIslandComponents(engine::ComponentRegistry& registry) {
   SALTMERE_COMPONENT(registry, CellStateChangeProgressionTrigger);
   SALTMERE_COMPONENT(registry, ComingSoonIslandProgression);
+  SALTMERE_COMPONENT(registry, DiscardBin);
   SALTMERE_COMPONENT(registry, FactoryHider);
   SALTMERE_COMPONENT(registry, Island);
   SALTMERE_COMPONENT(registry, IslandProgression);

@@ -65,6 +65,19 @@ struct Asks {
 
 }  // namespace
 
+std::set<ResourceType> IslandSupply::AskedKinds(engine::Scene& scene) {
+  std::set<ResourceType> asked;
+  for (const InvestRecord* invest : scene.FindObjectsOfType<InvestRecord>(true)) {
+    const EntityData* invested = invest->InvestedEntityData.Get();
+    if (!invested || invested->CurrentData->State == UnlockState::Open) continue;
+    for (const auto& entry : invest->RemainingInvestList())
+      if (entry && entry->Count > 0) asked.insert(entry->Type);
+  }
+  for (const auto& [from, to] : Conversions(scene))
+    if (asked.contains(to)) asked.insert(from);
+  return asked;
+}
+
 std::string IslandSupply::Shortfall(engine::Scene& scene) {
   const std::map<ResourceType, ResourceType> into = Conversions(scene);
   std::set<ResourceType> checked;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <set>
 #include <string>
+
+#include "Scripts/Interfaces/ResourceType.h"
 
 namespace engine {
 class Scene;
@@ -17,4 +20,7 @@ class IslandSupply {
   // One line naming the first island, in chain order, whose asks (with those of the islands
   // before it) the level cannot cover, and the kind; empty when everything is covered.
   static std::string Shortfall(engine::Scene& scene);
+  // The kinds something not yet open still asks for, and every kind the recyclers turn into
+  // one of them: what may never be thrown away.
+  static std::set<ResourceType> AskedKinds(engine::Scene& scene);
 };

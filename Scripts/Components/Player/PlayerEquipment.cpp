@@ -40,6 +40,7 @@ PlayerEquipment::Entry PlayerEquipment::GetEquipmentData(EquipmentType type) {
 void PlayerEquipment::UpgradeLevel(EquipmentType type) {
   int32_t& level = GetEquipmentData(type)->Level;
   if (level < std::numeric_limits<int32_t>::max()) level += 1;
+  DataManager::SaveSoon();
 }
 
 int32_t PlayerEquipment::GetEquipmentLevel(EquipmentType type) {

@@ -48,6 +48,7 @@ void EntityData::Init() {
 
 void EntityData::ChangeState(UnlockState newState) {
   ++changesUnderWay;
+  if (CurrentData->State != newState) DataManager::SaveSoon();
   CurrentData->State = newState;
   OnChangeState.Invoke(newState);
   if (--changesUnderWay > 0 || !saveAsked) return;

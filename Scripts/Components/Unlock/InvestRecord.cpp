@@ -87,6 +87,7 @@ void InvestRecord::UpdateInvestResource(ResourceType type, int32_t count) {
 }
 
 void InvestRecord::AfterPayment(ResourceType type) {
+  DataManager::SaveSoon();
   ResourceAmountList& list = _currentData->RemainingInvestList;
   const auto first = std::find_if(
       list.begin(), list.end(), [type](const auto& entry) { return entry && entry->Type == type; });

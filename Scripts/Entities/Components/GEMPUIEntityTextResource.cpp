@@ -29,6 +29,11 @@ void GEMPUIEntityTextResource::I_UpdateResource(Payload* data) {
   const auto* m = As<UpdateResource_Message>(data);
   if (!m || m->Transaction || m->Type != ResourceType) return;
   SetNumber(m->Count);
+  // A pulse says "you got some", so only a rise pulses: IsAdd is also set when the main counts
+  // are spent from.
+  const int32_t before = _shownCount;
+  _shownCount = m->Count;
+  if (m->Count <= before) return;
   if (engine::ScaleTween* tween = _tweener.Get()) {
     tween->Reset();
     tween->Play();

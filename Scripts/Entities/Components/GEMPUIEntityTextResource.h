@@ -7,7 +7,7 @@
 #include "Scripts/Interfaces/ResourceType.h"
 
 // A resource counter: the text follows the ledger's count of its kind in short form (1.5K,
-// 2M), and plays its scale tween, when it has one, each time the count changes.
+// 2M), and plays its scale tween, when it has one, each time the count rises.
 class GEMPUIEntityTextResource : public GEMPUIEntityText, public virtual IUpdateResource {
  public:
   ::ResourceType ResourceType = ::ResourceType::NONE;
@@ -23,4 +23,8 @@ class GEMPUIEntityTextResource : public GEMPUIEntityText, public virtual IUpdate
 
  protected:
   void AfterBaseInit() override;
+
+ private:
+  // The ledger's count last shown, to tell a gain from a spending.
+  int32_t _shownCount = 0;
 };

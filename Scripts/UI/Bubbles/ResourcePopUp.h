@@ -17,6 +17,9 @@ class Text;
 class ResourcePopUp : public engine::Component {
  public:
   static constexpr const char* kPopTrigger = "Pop";
+  static constexpr const char* kTemplate = "ResourcePopUp";
+  // A made pop-up lives as long as its pop plays.
+  static constexpr float kCreatedLifeTime = 1.0f;
 
   void Fields(engine::FieldVisitor& v) override;
 
@@ -30,7 +33,13 @@ class ResourcePopUp : public engine::Component {
   engine::Ref<engine::Animator> Animator;
   engine::Ref<engine::Text> DropingText;
   engine::Ref<engine::Image> ResourceImage;
+  // Seconds from Activate until the pop-up removes itself; 0 keeps it (a bubble placed in a
+  // scene and popped again and again).
+  float LifeTime = 0.0f;
+
+  void OnUpdate() override;
 
  private:
   PlayerResourceType _dropingResourceType;
+  float _timeLeft = 0.0f;
 };
