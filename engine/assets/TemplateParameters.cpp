@@ -48,7 +48,7 @@ bool TemplateParameters::Fill(const json& document, json& filled) {
 bool TemplateParameters::FillNode(json& node, const std::string& path) {
   if (node.is_string()) return FillText(node, path);
   if (node.is_object()) {
-    for (auto& [key, value] : node.items())
+    for (const auto& [key, value] : node.items())
       if (!FillNode(value, Inside(path, Excerpt(key)))) return false;
   } else if (node.is_array()) {
     for (size_t i = 0; i < node.size(); ++i)

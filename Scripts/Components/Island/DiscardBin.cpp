@@ -33,6 +33,8 @@ void DiscardBin::OnTriggerStay(engine::Collider& other) {
   const auto& items = carried->CurrentResourceList;
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     if (it->IsFree() || asked.contains(it->Type())) continue;
+    // A copy: the removal takes the entry the iterator points at.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const StorageBase::InventoryItem taken = *it;
     carried->RemoveResource(taken);
     taken.Item->Destroy();

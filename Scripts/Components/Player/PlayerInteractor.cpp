@@ -150,9 +150,11 @@ void PlayerInteractor::SweepStep() {
 
 void PlayerInteractor::EndSwing() {
   // A frame long enough to hold the whole active part still sweeps all of it.
-  if (_isAlive && _interacting)
-    for (float left = _interactAnimationFramesCount - _currentAnimationFrame; left > 0.0f; --left)
-      SweepStep();
+  if (_isAlive && _interacting) {
+    const auto left =
+        static_cast<int>(std::ceil(_interactAnimationFramesCount - _currentAnimationFrame));
+    for (int step = 0; step < left; ++step) SweepStep();
+  }
   _interacting = false;
   _currentAnimationFrame = 0.0f;
   OnInteractEnd.Invoke();
