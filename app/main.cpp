@@ -247,10 +247,9 @@ void GoAwayAndBack(engine::Engine& engine) {
 
 // The bot plays headless until the chain is done, it is stuck or the frames run out; the wall
 // clock follows game time (plus any time spent in the background) so the pay-in delays and
-// machine cycles keep pace with it.
-int RunAutoplayHeadless(const Options& options) {
+// machine cycles keep pace with it. The engine draws or not, as its caller set it up.
+int PlayAutoplayHeadless(engine::Engine& engine, const Options& options) {
   const auto began = std::chrono::steady_clock::now();
-  engine::Engine engine;
   engine::Time::SetWallClock([] { return engine::Time::UnscaledGameTime() + secondsAway; });
   if (!StartGame(engine)) return 1;
   Autoplay& bot = engine.GetScene().CreateObject("Autoplay").AddComponent<Autoplay>();
@@ -286,8 +285,8 @@ int RunAutoplayHeadless(const Options& options) {
 
 // No window and no GL: the null renderer, as in tests.
 int RunHeadless(const Options& options) {
-  if (options.autoplay) return RunAutoplayHeadless(options);
   engine::Engine engine;
+  if (options.autoplay) return PlayAutoplayHeadless(engine, options);
   if (!StartGame(engine)) return 1;
   RunFixedFrames(engine, options.frames);
   if (GameQuit(engine)) return GameExitCode(engine);
@@ -313,6 +312,14 @@ int RunWithWindow(const Options& options) {
   engine.Service<engine::RenderSystem>().SetBackend(std::make_unique<engine::GlesRenderBackend>());
 
   bool lastFrameKept = true;
+  if (options.headless && options.autoplay) {
+    const glm::ivec2 drawable = window->DrawableSize();
+    engine.Service<engine::Screen>().SetSize(drawable.x, drawable.y);
+    const int played = PlayAutoplayHeadless(engine, options);
+    // The picture of where the bot ended, stuck or done, is what a report of its run wants.
+    const bool shot = SaveScreenshot(engine, options.screenshot);
+    return played != 0 ? played : (shot ? 0 : 1);
+  }
   if (options.headless) {
     const glm::ivec2 drawable = window->DrawableSize();
     engine.Service<engine::Screen>().SetSize(drawable.x, drawable.y);
