@@ -15,6 +15,11 @@ bool IsNearlyZero(const Vector& v) {
   return glm::dot(v, v) < kNearlyZeroSquared;
 }
 
+// Whether every component is a number (neither infinite nor NaN): a place one can stand at.
+inline bool IsFinite(glm::vec3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 // The rotation whose forward (+z) runs along `forward` (any non-zero length) with the world's
 // up. Looking straight up or down leaves no yaw to keep, so +z stands in for up there.
 inline glm::quat LookRotation(glm::vec3 forward) {

@@ -1,7 +1,6 @@
 #include "Scripts/Components/Island/SavedPlayerPlace.h"
 
 #include <algorithm>
-#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -16,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/VectorMath.h"
 
 namespace {
 
@@ -23,12 +23,9 @@ namespace {
 constexpr float kIslandReach = 22.0f;
 constexpr float kBelowGround = 10.0f;
 
-bool IsFinite(glm::vec3 p) {
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
-
 bool OnSomeIsland(glm::vec3 saved, const std::vector<Island*>& islands) {
-  return IsFinite(saved) && std::any_of(islands.begin(), islands.end(), [saved](Island* island) {
+  return engine::IsFinite(saved) &&
+         std::any_of(islands.begin(), islands.end(), [saved](Island* island) {
            const glm::vec3 centre = island->GetTransform().Position();
            return glm::length(glm::vec2(saved.x - centre.x, saved.z - centre.z)) <= kIslandReach &&
                   saved.y >= centre.y - kBelowGround;

@@ -1,6 +1,5 @@
 #include "Scripts/Components/Player/JoystickMove.h"
 
-#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
@@ -50,13 +49,9 @@ void JoystickMove::Init() {
   }
   engine::Transform& transform = GetTransform();
   // A position that is no place at all waits, in the scene's position, for LoadingComplete.
-  if (!AnyPlace(record->PlayerPosition) || glm::length(record->PlayerPosition) == 0.0f)
+  if (!engine::IsFinite(record->PlayerPosition) || glm::length(record->PlayerPosition) == 0.0f)
     record->PlayerPosition = transform.Position();
   transform.SetPosition(record->PlayerPosition);
-}
-
-bool JoystickMove::AnyPlace(glm::vec3 position) {
-  return std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z);
 }
 
 void JoystickMove::I_PlayerInput(Payload* data) {

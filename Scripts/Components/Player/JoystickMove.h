@@ -51,7 +51,6 @@ class JoystickMove : public engine::Component,
 
  private:
   void Init();
-  static bool AnyPlace(glm::vec3 position);
   void Move(glm::vec2 dir);
   // Faces w and moves by w at the character's speed over this frame; the controller's speed.
   float Step(glm::vec3 w);
